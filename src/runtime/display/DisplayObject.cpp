@@ -1,0 +1,148 @@
+#include "runtime/display/DisplayObject.h"
+
+#include <cmath>
+
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+DisplayObject::~DisplayObject() = default;
+
+std::shared_ptr<DisplayObject> DisplayObject::clone() const {
+  auto out = std::make_shared<DisplayObject>();
+  copyPropertiesTo(*out);
+  return out;
+}
+
+void DisplayObject::copyPropertiesTo(DisplayObject& out) const {
+  out.x_ = x_;
+  out.y_ = y_;
+  out.scaleX_ = scaleX_;
+  out.scaleY_ = scaleY_;
+  out.rotation_ = rotation_;
+  out.skewX_ = skewX_;
+  out.alpha_ = alpha_;
+  out.visible_ = visible_;
+  out.mouseEnabled_ = mouseEnabled_;
+  out.name_ = name_;
+  out.id_ = id_;
+  out.artKey_ = artKey_;
+  out.tint_ = tint_;
+  out.mask_ = mask_ ? mask_->clone() : nullptr;
+  out.scrollRect_ = scrollRect_;
+}
+
+PointerSignals& DisplayObject::pointer() {
+  if (!pointer_) pointer_ = std::make_unique<PointerSignals>();
+  return *pointer_;
+}
+
+const DisplayObject& DisplayObject::root() const {
+  const DisplayObject* o = this;
+  while (o->parent_ != nullptr)
+    o = o->parent_;
+  return *o;
+}
+
+Stage* DisplayObject::stage() const {
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(&root()));
+}
+
+void DisplayObject::removeFromParent() {
+  if (parent_ != nullptr) parent_->removeChild(this);
+}
+
+void DisplayObject::notifyStage(bool added) {
+  if (added)
+    addedToStage_.dispatch();
+  else
+    removedFromStage_.dispatch();
+}
+
+Matrix DisplayObject::localMatrix() const {
+  Matrix m = Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_, skewX_);
+  if (scrollRect_) m = m * Matrix::translation(-scrollRect_->x, -scrollRect_->y);
+  return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = parent_; p != nullptr; p = p->parent_)
+    m = p->localMatrix() * m;
+  return m;
+}
+
+Matrix DisplayObject::transformTo(const DisplayObject* target) const {
+  if (target == this) return {};
+  const Matrix toRoot = concatenatedMatrix();
+  if (target == nullptr) return toRoot;
+  return target->concatenatedMatrix().inverted() * toRoot;
+}
+
+Point DisplayObject::localToGlobal(Point p) const {
+  return concatenatedMatrix().apply(p);
+}
+
+Point DisplayObject::globalToLocal(Point p) const {
+  return concatenatedMatrix().inverted().apply(p);
+}
+
+double DisplayObject::mouseX() const {
+  const Stage* s = stage();
+  return globalToLocal(s != nullptr ? s->pointer() : Point{}).x;
+}
+
+double DisplayObject::mouseY() const {
+  const Stage* s = stage();
+  return globalToLocal(s != nullptr ? s->pointer() : Point{}).y;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+  return boundsUnder(transformTo(targetSpace));
+}
+
+Rect DisplayObject::boundsUnder(const Matrix& toSpace) const {
+  if (scrollRect_) {
+    const Matrix m = toSpace * Matrix::translation(scrollRect_->x, scrollRect_->y);
+    return m.apply(Rect::of(0, 0, scrollRect_->width, scrollRect_->height));
+  }
+  return toSpace.apply(contentBounds());
+}
+
+double DisplayObject::width() const {
+  return boundsUnder(localMatrix()).width;
+}
+double DisplayObject::height() const {
+  return boundsUnder(localMatrix()).height;
+}
+
+void DisplayObject::setWidth(double w) {
+  const Matrix unscaled = Matrix::compose(0, 0, 1, scaleY_, rotation_, skewX_);
+  const double natural = boundsUnder(unscaled).width;
+  if (natural <= 0) return;
+  scaleX_ = (scaleX_ < 0 ? -1 : 1) * w / natural;
+}
+
+void DisplayObject::setHeight(double h) {
+  const Matrix unscaled = Matrix::compose(0, 0, scaleX_, 1, rotation_, skewX_);
+  const double natural = boundsUnder(unscaled).height;
+  if (natural <= 0) return;
+  scaleY_ = (scaleY_ < 0 ? -1 : 1) * h / natural;
+}
+
+bool DisplayObject::hitsShape(Point local) const {
+  return hitsContent(local);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+  const Point p{stageX, stageY};
+  if (!shapeFlag) return getBounds(nullptr).contains(p);
+  return hitsShape(globalToLocal(p));
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+  return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+}  // namespace rt

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/display/PointerEvent.h"
+#include "runtime/signal/Signal.h"
+
+namespace rt {
+
+class Container;
+class Stage;
+
+// A colour tint: every channel becomes c·(1 − amount) + colour·amount.
+struct Tint {
+  std::uint32_t color = 0xFFFFFF;  // 0xRRGGBB
+  double amount = 0;
+  friend bool operator==(const Tint&, const Tint&) = default;
+};
+
+// Pointer signals of one object. Created on first use, so plain shapes carry no listeners.
+struct PointerSignals {
+  Signal<PointerEvent&> mouseDown;
+  Signal<PointerEvent&> mouseUp;
+  Signal<PointerEvent&> mouseOut;
+  Signal<PointerEvent&> click;
+};
+
+// The base of everything on the display list. Promises:
+// - its transform is x, y, then rotation (degrees, clockwise), horizontal shear skewX (degrees)
+//   and scale (negative mirrors);
+// - width and height are its bounds in the parent's space, positive when mirrored; setting one
+//   rescales the object to that size;
+// - bounds and hit tests include hidden children and transparent content;
+// - it belongs to at most one parent, which owns it; the parent link is cleared when it leaves.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+ public:
+  DisplayObject() = default;
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
+  virtual ~DisplayObject();
+
+  // A deep copy of properties and children, without listeners or parent.
+  virtual std::shared_ptr<DisplayObject> clone() const;
+  virtual const char* className() const { return "DisplayObject"; }
+
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void setX(double v) { x_ = v; }
+  void setY(double v) { y_ = v; }
+  void setPosition(double x, double y) { x_ = x, y_ = y; }
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
+  void setScaleX(double v) { scaleX_ = v; }
+  void setScaleY(double v) { scaleY_ = v; }
+  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  double rotation() const { return rotation_; }
+  void setRotation(double degrees) { rotation_ = degrees; }
+  double skewX() const { return skewX_; }
+  void setSkewX(double degrees) { skewX_ = degrees; }
+  double alpha() const { return alpha_; }
+  void setAlpha(double v) { alpha_ = v; }
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  // A free text every object can carry (spot ids).
+  const std::string& id() const { return id_; }
+  void setId(std::string v) { id_ = std::move(v); }
+  // The art key or art class this object was created from, when it was.
+  const std::string& artKey() const { return artKey_; }
+  void setArtKey(std::string k) { artKey_ = std::move(k); }
+
+  const Tint& tint() const { return tint_; }
+  void setTint(Tint t) { tint_ = t; }
+  void setTint(std::uint32_t color, double amount) { tint_ = {color, amount}; }
+
+  // Any display object; its drawn content clips this one. A mask is not drawn itself.
+  const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+  void setMask(std::shared_ptr<DisplayObject> m) { mask_ = std::move(m); }
+  // Shows only this rectangle of the object's own space, moved to (0, 0).
+  const std::optional<Rect>& scrollRect() const { return scrollRect_; }
+  void setScrollRect(std::optional<Rect> r) { scrollRect_ = r; }
+
+  double width() const;
+  double height() const;
+  void setWidth(double w);
+  void setHeight(double h);
+
+  // Input flags: whether this object takes pointer events itself.
+  bool mouseEnabled() const { return mouseEnabled_; }
+  void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+  PointerSignals& pointer();
+  bool hasPointerSignals() const { return pointer_ != nullptr; }
+
+  Signal<>& addedToStage() { return addedToStage_; }
+  Signal<>& removedFromStage() { return removedFromStage_; }
+
+  Container* parent() const { return parent_; }
+  // The top of this object's ancestor chain (itself when it has no parent).
+  const DisplayObject& root() const;
+  // The stage when the ancestor chain reaches one.
+  Stage* stage() const;
+  bool isOnStage() const { return stage() != nullptr; }
+  void removeFromParent();
+
+  // From this object's space to its parent's.
+  Matrix localMatrix() const;
+  // From this object's space to its root's (the stage's when on stage).
+  Matrix concatenatedMatrix() const;
+  // From this object's space to the target's; a null target means the root's space.
+  Matrix transformTo(const DisplayObject* target) const;
+  Point localToGlobal(Point p) const;
+  Point globalToLocal(Point p) const;
+  // The pointer in this object's space, readable at any time.
+  double mouseX() const;
+  double mouseY() const;
+
+  // Bounds of the object (content and every child, hidden ones included) in the target's space.
+  Rect getBounds(const DisplayObject* targetSpace) const;
+  // Bounds in the space given by a matrix from this object's space.
+  virtual Rect boundsUnder(const Matrix& toSpace) const;
+  // Own drawn content in this object's space (children excluded).
+  virtual Rect contentBounds() const { return {}; }
+
+  // A point in this object's space against its own drawn content (children excluded).
+  virtual bool hitsContent(Point local) const {
+    (void)local;
+    return false;
+  }
+  // A point in this object's space against its drawn content and its children's, hidden included.
+  virtual bool hitsShape(Point local) const;
+  // Stage pixels: against the drawn shape (shapeFlag) or the bounding box.
+  bool hitTestPoint(double stageX, double stageY, bool shapeFlag) const;
+  // Bounding boxes overlap, in stage pixels.
+  bool hitTestObject(const DisplayObject& other) const;
+
+ protected:
+  // Copies this object's own properties into a fresh copy.
+  void copyPropertiesTo(DisplayObject& out) const;
+  virtual void notifyStage(bool added);
+
+ private:
+  friend class Container;
+
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, alpha_ = 1;
+  bool visible_ = true;
+  bool mouseEnabled_ = true;
+  std::string name_, id_, artKey_;
+  Tint tint_;
+  std::shared_ptr<DisplayObject> mask_;
+  std::optional<Rect> scrollRect_;
+  Container* parent_ = nullptr;  // non-owning; kept by the parent, cleared when it lets go
+  std::unique_ptr<PointerSignals> pointer_;
+  Signal<> addedToStage_;
+  Signal<> removedFromStage_;
+};
+
+// Creates a display object held by a shared pointer.
+template <class T, class... A>
+std::shared_ptr<T> make(A&&... args) {
+  return std::make_shared<T>(std::forward<A>(args)...);
+}
+
+}  // namespace rt
