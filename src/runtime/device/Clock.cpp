@@ -1,0 +1,29 @@
+#include "runtime/device/Clock.h"
+
+#include <chrono>
+
+namespace rt {
+
+namespace {
+const auto g_start = std::chrono::steady_clock::now();
+}
+
+std::int64_t runtimeMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               g_start)
+      .count();
+}
+
+std::string operatingSystemName() {
+#if defined(__linux__)
+  return "linux";
+#elif defined(__APPLE__)
+  return "macos";
+#elif defined(_WIN32)
+  return "windows";
+#else
+  return "unknown";
+#endif
+}
+
+}  // namespace rt
