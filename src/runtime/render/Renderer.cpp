@@ -1,0 +1,264 @@
+#include "runtime/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Text.h"
+#include "runtime/render/CairoHandles.h"
+#include "runtime/render/CairoPaint.h"
+#include "runtime/render/CairoText.h"
+#include "runtime/render/ColorTint.h"
+
+namespace rt {
+
+namespace {
+
+bool usable(const Matrix& m) {
+  const double det = m.determinant();
+  return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_set_matrix(cr, &cm);
+}
+
+// Clips to a device rectangle (grown to whole pixels) so groups only allocate what they cover.
+bool clipToDeviceBounds(cairo_t* cr, const Rect& bounds) {
+  if (bounds.empty) return false;
+  cairo_identity_matrix(cr);
+  const double l = std::floor(bounds.left()) - 1, t = std::floor(bounds.top()) - 1;
+  cairo_rectangle(cr, l, t, std::ceil(bounds.right()) + 1 - l, std::ceil(bounds.bottom()) + 1 - t);
+  cairo_clip(cr);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return x2 > x1 && y2 > y1;
+}
+
+// Counts drawing operations up to two: one alone can take an alpha directly, more must be
+// composed as a group first so that their overlaps do not show through.
+int primitives(const DisplayObject& o, int limit) {
+  if (!o.visible() || o.alpha() <= 0) return 0;
+  if (o.mask() || o.scrollRect()) return limit;
+  int n = 0;
+  if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
+    for (const Path& p : shape->paths()) {
+      n += (p.fill.paints() ? 1 : 0) + (p.stroke.paint.paints() ? 1 : 0);
+      if (n >= limit) return limit;
+    }
+  } else if (dynamic_cast<const Text*>(&o) || dynamic_cast<const Bitmap*>(&o)) {
+    n = 1;
+  }
+  if (const auto* c = dynamic_cast<const Container*>(&o)) {
+    for (const auto& child : c->children()) {
+      n += primitives(*child, limit - n);
+      if (n >= limit) return limit;
+    }
+  }
+  return n;
+}
+
+struct State {
+  Matrix toDevice;  // from the object's parent space
+  double opacity = 1;
+  ColorTint tint;
+  bool geometryOnly = false;
+};
+
+class TreeDrawer {
+ public:
+  TreeDrawer(cairo_t* cr, const DisplayObject& root) : cr_(cr), root_(root) { collectMasks(root); }
+
+  void drawRoot(const Matrix& toDevice) {
+    State s;
+    s.toDevice = toDevice;
+    drawObject(root_, s);
+  }
+
+ private:
+  void collectMasks(const DisplayObject& o) {
+    if (o.mask()) masks_.push_back(o.mask().get());
+    if (const auto* c = dynamic_cast<const Container*>(&o))
+      for (const auto& child : c->children())
+        collectMasks(*child);
+  }
+
+  bool isMask(const DisplayObject& o) const {
+    return std::find(masks_.begin(), masks_.end(), &o) != masks_.end();
+  }
+
+  // The root is drawn in its own space: only the scroll shift of its local transform applies.
+  Matrix localOf(const DisplayObject& o) const {
+    if (&o != &root_) return o.localMatrix();
+    const auto& sr = o.scrollRect();
+    return sr ? Matrix::translation(-sr->x, -sr->y) : Matrix{};
+  }
+
+  // A mask's own visible flag does not matter (masks are often hidden so that they stay
+  // undrawn elsewhere); its descendants' flags do.
+  void drawObject(const DisplayObject& o, const State& parent, bool maskTop = false) {
+    if (!o.visible() && !maskTop) return;
+    if (!parent.geometryOnly && (o.alpha() <= 0 || isMask(o))) return;
+    const Matrix m = parent.toDevice * localOf(o);
+    if (!usable(m)) return;
+
+    State s = parent;
+    s.toDevice = m;
+    if (!s.geometryOnly) s.tint = parent.tint.after(ColorTint::of(o.tint()));
+    const double alpha = s.geometryOnly ? 1 : std::min(o.alpha(), 1.0);
+    const bool masked = o.mask() && !s.geometryOnly;
+    const bool group = masked || (alpha < 1 && primitives(o, 2) > 1);
+    if (!group) s.opacity = parent.opacity * alpha;
+
+    if (!group && !o.scrollRect()) {
+      drawContent(o, s);
+      return;
+    }
+    cairo_save(cr_);
+    const Rect deviceBounds = o.boundsUnder(m);
+    if (!clipToDeviceBounds(cr_, deviceBounds)) {
+      cairo_restore(cr_);
+      return;
+    }
+    if (const auto& sr = o.scrollRect()) {
+      setMatrix(cr_, m);
+      cairo_rectangle(cr_, sr->x, sr->y, sr->width, sr->height);
+      cairo_clip(cr_);
+    }
+    if (group) {
+      State inner = s;
+      inner.opacity = 1;
+      cairo_push_group(cr_);
+      drawContent(o, inner);
+      if (masked) {
+        cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+        drawMask(o, *o.mask(), parent.toDevice);
+        CairoPattern maskPattern(cairo_pop_group(cr_));
+        cairo_pop_group_to_source(cr_);
+        cairo_identity_matrix(cr_);
+        if (alpha * parent.opacity < 1) {
+          cairo_push_group(cr_);
+          cairo_mask(cr_, maskPattern.get());
+          cairo_pop_group_to_source(cr_);
+          cairo_paint_with_alpha(cr_, alpha * parent.opacity);
+        } else {
+          cairo_mask(cr_, maskPattern.get());
+        }
+      } else {
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, alpha * parent.opacity);
+      }
+    } else {
+      drawContent(o, s);
+    }
+    cairo_restore(cr_);
+  }
+
+  void drawMask(const DisplayObject& masked, const DisplayObject& mask,
+                const Matrix& maskedParentToDevice) {
+    const DisplayObject* maskParent = mask.parent();
+    const DisplayObject* maskedParent = &masked == &root_ ? &masked : masked.parent();
+    Matrix maskParentToDevice = maskedParentToDevice;
+    if (maskParent != nullptr && maskedParent != nullptr)
+      maskParentToDevice = maskedParentToDevice * maskParent->transformTo(maskedParent);
+    State s;
+    s.toDevice = maskParentToDevice;
+    s.geometryOnly = true;
+    drawObject(mask, s, true);
+  }
+
+  void drawContent(const DisplayObject& o, const State& s) {
+    if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
+      setMatrix(cr_, s.toDevice);
+      for (const Path& p : shape->paths())
+        paintPath(cr_, p, s.opacity, s.tint, s.geometryOnly);
+    } else if (const auto* text = dynamic_cast<const Text*>(&o)) {
+      drawText(*text, s);
+    } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+      drawBitmap(*bitmap, s);
+    }
+    if (const auto* c = dynamic_cast<const Container*>(&o))
+      for (const auto& child : c->children())
+        drawObject(*child, s);
+  }
+
+  void drawText(const Text& text, const State& s) {
+    const double opacity = s.geometryOnly ? 1 : s.opacity * text.opacity();
+    if (opacity <= 0) return;
+    setMatrix(cr_, s.toDevice);
+    if (s.geometryOnly) {
+      cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+    } else {
+      double r = 0, g = 0, b = 0;
+      s.tint.apply(text.color(), r, g, b);
+      cairo_set_source_rgba(cr_, r, g, b, opacity);
+    }
+    drawTextLines(cr_, text);
+  }
+
+  void drawBitmap(const Bitmap& bitmap, const State& s) {
+    const auto& image = bitmap.image();
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->pixels.size() !=
+            static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height))
+      return;
+    setMatrix(cr_, s.toDevice);
+    cairo_rectangle(cr_, 0, 0, image->width, image->height);
+    if (s.geometryOnly) {
+      cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+      cairo_fill(cr_);
+      return;
+    }
+    CairoSurface surface = surfaceOver(*image);
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    const bool tinted = !s.tint.none();
+    if (tinted) cairo_push_group(cr_);
+    cairo_set_source_surface(cr_, surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_),
+                             bitmap.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    if (!tinted) {
+      cairo_paint_with_alpha(cr_, s.opacity);
+      cairo_restore(cr_);
+      return;
+    }
+    cairo_paint(cr_);
+    // ATOP keeps the picture's coverage and moves its colour toward the tint: exactly
+    // c·keep + offset on every covered pixel.
+    const double amount = 1 - s.tint.keep;
+    cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr_, s.tint.r / amount, s.tint.g / amount, s.tint.b / amount, amount);
+    cairo_paint(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr_);
+    cairo_paint_with_alpha(cr_, s.opacity);
+    cairo_restore(cr_);
+  }
+
+  cairo_t* cr_;
+  const DisplayObject& root_;
+  std::vector<const DisplayObject*> masks_;
+};
+
+}  // namespace
+
+void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) const {
+  cairo_save(cr);
+  TreeDrawer(cr, object).drawRoot(toDevice);
+  cairo_restore(cr);
+}
+
+void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice) const {
+  if (target.width <= 0 || target.height <= 0) return;
+  CairoSurface surface = surfaceOver(target);
+  CairoContext cr(cairo_create(surface.get()));
+  draw(cr.get(), object, toDevice);
+  cairo_surface_flush(surface.get());
+}
+
+}  // namespace rt
