@@ -1,0 +1,47 @@
+#include "mobile/utils/DisplayUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "runtime/device/Resets.h"
+
+void DisplayUtils::registerReset() {
+  static const bool registered = [] {
+    rt::registerReset([] {
+      LEFT_OFFSET = INTERFACE_SCALE = 0;
+      IS_HD_SCREEN = false;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+void DisplayUtils::computeRescaleFactors(double stageWidth, double stageHeight, double dpi) {
+  registerReset();
+  const double larger = std::max(stageWidth, stageHeight);
+  const double smaller = std::min(stageWidth, stageHeight);
+  const double r = smaller / ORIGINAL_HEIGHT;
+  LEFT_OFFSET = (larger - ORIGINAL_WIDTH * r) / 2 / r;
+
+  const double diagonal =
+      dpi > 0 ? std::hypot(stageWidth, stageHeight) / dpi : std::numeric_limits<double>::infinity();
+  // The jumps at 6 and 9.7 inches are how the game has always sized its corner buttons.
+  if (diagonal < 6)
+    INTERFACE_SCALE = 0.75;
+  else if (diagonal < 9.7)
+    INTERFACE_SCALE = 6 / diagonal;
+  else
+    INTERFACE_SCALE = 0.7;
+}
+
+// The game ships a single, standard-resolution art set, so no screen ever counts as HD.
+void DisplayUtils::determineHDScreen(const std::string&) {
+  registerReset();
+  IS_HD_SCREEN = false;
+}
+
+void DisplayUtils::setGraphicsToSD() {
+  registerReset();
+  IS_HD_SCREEN = false;
+}

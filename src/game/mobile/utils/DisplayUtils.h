@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Class-wide screen values read by the layouts, and the resolution switch.
+// Promises:
+// - LEFT_OFFSET and INTERFACE_SCALE are 0 until computeRescaleFactors runs;
+// - IS_HD_SCREEN stays false: there is only standard-resolution art.
+class DisplayUtils {
+ public:
+  DisplayUtils() = delete;
+
+  static constexpr double ORIGINAL_WIDTH = 1024;
+  static constexpr double ORIGINAL_HEIGHT = 768;
+  static constexpr double MAX_WIDTH = 1388;
+
+  // The left margin, in design units, of a 1024-wide area centred on the screen.
+  static inline double LEFT_OFFSET = 0;
+  // Size of the corner buttons and windows, chosen by the screen's physical diagonal.
+  static inline double INTERFACE_SCALE = 0;
+  static inline bool IS_HD_SCREEN = false;
+
+  // Sides in pixels, either order; a DPI of 0 counts as a screen of infinite diagonal.
+  static void computeRescaleFactors(double stageWidth, double stageHeight, double dpi);
+  static void determineHDScreen(const std::string& os);
+  static void setGraphicsToSD();
+
+ private:
+  static void registerReset();
+};

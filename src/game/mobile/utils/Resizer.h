@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
+
+// Fits the background layer to the screen: scaled by the screen height rounded to three decimals,
+// centred horizontally in screen pixels, y left alone.
+// Promises:
+// - one instance for the run, reached by getInstance(); tests drop it through rt::resetAll();
+// - without a stage it fits to the last screen it measured, and before any it changes nothing.
+class Resizer {
+  struct Key {};
+
+ public:
+  explicit Resizer(Key);
+  static std::shared_ptr<Resizer> getInstance();
+
+  void resizeContentLayer(rt::DisplayObject& contentLayer, const rt::Stage* stage);
+
+  // The screen-height scale rounded to three decimals (800 px gives 1.042).
+  static double backgroundScale(int screenHeight);
+
+  int lastWidth() const { return width_; }
+  int lastHeight() const { return height_; }
+  double lastScale() const { return scale_; }
+
+ private:
+  static inline std::shared_ptr<Resizer> instance_;
+  int width_ = 0;
+  int height_ = 0;
+  double scale_ = 0;
+};
