@@ -135,23 +135,27 @@ class TreeDrawer {
       inner.opacity = 1;
       cairo_push_group(cr_);
       drawContent(o, inner);
+      // Groups are device pixels: pop them under the identity, or the last child's transform
+      // would move them.
+      cairo_identity_matrix(cr_);
+      CairoPattern content(cairo_pop_group(cr_));
+      const double fade = alpha * parent.opacity;
       if (masked) {
+        // Made at the same level as the content, so that both groups share one device offset.
         cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
         drawMask(o, *o.mask(), parent.toDevice);
-        CairoPattern maskPattern(cairo_pop_group(cr_));
-        cairo_pop_group_to_source(cr_);
         cairo_identity_matrix(cr_);
-        if (alpha * parent.opacity < 1) {
-          cairo_push_group(cr_);
-          cairo_mask(cr_, maskPattern.get());
+        CairoPattern maskPattern(cairo_pop_group(cr_));
+        if (fade < 1) cairo_push_group(cr_);
+        cairo_set_source(cr_, content.get());
+        cairo_mask(cr_, maskPattern.get());
+        if (fade < 1) {
           cairo_pop_group_to_source(cr_);
-          cairo_paint_with_alpha(cr_, alpha * parent.opacity);
-        } else {
-          cairo_mask(cr_, maskPattern.get());
+          cairo_paint_with_alpha(cr_, fade);
         }
       } else {
-        cairo_pop_group_to_source(cr_);
-        cairo_paint_with_alpha(cr_, alpha * parent.opacity);
+        cairo_set_source(cr_, content.get());
+        cairo_paint_with_alpha(cr_, fade);
       }
     } else {
       drawContent(o, s);
@@ -235,6 +239,7 @@ class TreeDrawer {
     cairo_set_source_rgba(cr_, s.tint.r / amount, s.tint.g / amount, s.tint.b / amount, amount);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    cairo_identity_matrix(cr_);
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, s.opacity);
     cairo_restore(cr_);
