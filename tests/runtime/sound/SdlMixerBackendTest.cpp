@@ -1,0 +1,135 @@
+#include "runtime/sound/SdlMixerBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/device/Resets.h"
+#include "runtime/sound/ChannelVolume.h"
+#include "runtime/sound/PlaceholderSound.h"
+#include "runtime/sound/RecordingBackend.h"
+#include "runtime/sound/SoundManager.h"
+#include "runtime/sound/WavEncoding.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ChannelVolume, IsSilentWhenMutedAndCappedAtFullScale) {
+  struct Case {
+    double volume;
+    bool muted;
+    int channel;
+  };
+  const Case cases[] = {{0, false, 0},   {0.5, false, 64}, {1, false, 128},
+                        {3, false, 128}, {3, true, 0},     {-1, false, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(rt::channelVolume(c.volume, c.muted), c.channel) << c.volume << " " << c.muted;
+}
+
+// SDL's disk driver writes the mixed output (16-bit stereo) to a file, in real time.
+class DiskAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::resetAll();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() /
+             ("mossmend-disk-" + std::to_string(getpid()) + "-" + test->name());
+    fs::create_directories(folder);
+    output = folder / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  }
+  void TearDown() override {
+    rt::resetAll();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    fs::remove_all(folder);
+  }
+
+  // Plays through a freshly opened device for a fraction of a second; the samples it wrote.
+  std::vector<std::int16_t> mixed(const std::function<void(rt::SoundGroup&)>& play) {
+    auto& manager = rt::SoundManager::getInstance();
+    {
+      std::string failure;
+      auto mixer = rt::SdlMixerBackend::open(failure);
+      EXPECT_TRUE(mixer) << failure;
+      if (!mixer) return {};
+      manager.setBackend(mixer);
+      play(*manager.group("sfx"));
+      manager.update(0.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      manager.setBackend(std::make_shared<rt::RecordingBackend>());
+    }
+    std::ifstream in(output, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+    return samples;
+  }
+
+  static int peak(const std::vector<std::int16_t>& samples) {
+    int p = 0;
+    for (auto s : samples)
+      p = std::max(p, std::abs(static_cast<int>(s)));
+    return p;
+  }
+
+  fs::path folder;
+  fs::path output;
+};
+
+TEST_F(DiskAudioTest, APlayedPlaceholderEffectReachesTheOutput) {
+  const auto samples = mixed([](rt::SoundGroup& sfx) {
+    sfx.addSound("sound.circles");
+    sfx.play("sound.circles");
+  });
+  ASSERT_GT(samples.size(), 44100u * 2 / 10) << "the device wrote under 0.1 s";
+  EXPECT_GT(peak(samples), 3000);
+}
+
+TEST_F(DiskAudioTest, AMutedGroupIsSilentWhileItsSoundsPlay) {
+  const auto samples = mixed([](rt::SoundGroup& sfx) {
+    sfx.setMuted(true);
+    sfx.addSound("sound.stars")->play({3, 0, -1});
+  });
+  ASSERT_GT(samples.size(), 44100u * 2 / 10);
+  EXPECT_EQ(peak(samples), 0);
+}
+
+TEST_F(DiskAudioTest, AWavFileIsPlayedFromItsStartTime) {
+  // Loud for its first half second, then silent: started 0.5 s in, nothing may be heard.
+  rt::SoundData tone{44100, std::vector<std::int16_t>(44100, 0)};
+  for (std::size_t i = 0; i < 22050; ++i)
+    tone.samples[i] = static_cast<std::int16_t>(i % 100 < 50 ? 8000 : -8000);
+  const auto file = folder / "tone.wav";
+  const auto wav = rt::encodeWav(tone);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+
+  const auto fromStart = mixed([&](rt::SoundGroup& sfx) {
+    sfx.addSound("sound.tone", {file});
+    sfx.play("sound.tone");
+  });
+  EXPECT_GT(peak(fromStart), 3000);
+
+  const auto late = mixed([&](rt::SoundGroup& sfx) {
+    sfx.addSound("sound.tone", {file});
+    sfx.play("sound.tone", {1, 0.5});
+  });
+  ASSERT_GT(late.size(), 44100u * 2 / 10);
+  EXPECT_EQ(peak(late), 0);
+}
+
+}  // namespace
