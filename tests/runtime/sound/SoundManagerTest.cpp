@@ -287,6 +287,29 @@ TEST_F(SoundManagerTest, AVoiceStartsWithItsGroupAndMute) {
   EXPECT_EQ(voice.startFrame, 0);
 }
 
+TEST_F(SoundManagerTest, TheRecordingSaysWhenEachChangeWasMade) {
+  frames(3);
+  auto wipe = sfx->play("sound.wipe", {0.4, 0, -1});
+  frames(2);
+  recorder->setTime(10.0);
+  wipe->pause();
+  music->setMuted(true);
+  sfx->setMuted(true);
+
+  const auto& events = recorder->events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].action, Action::Start);
+  EXPECT_EQ(events[0].frame, 3);
+  EXPECT_NEAR(events[0].time, 3.0 / 60.0, 1e-9);
+  EXPECT_EQ(events[0].volume, 0.4);
+  EXPECT_EQ(events[1].action, Action::Pause);
+  EXPECT_EQ(events[1].frame, 5);
+  EXPECT_EQ(events[1].time, 10.0);
+  EXPECT_EQ(events[2].action, Action::Level);
+  EXPECT_TRUE(events[2].muted);
+  EXPECT_EQ(events[2].group, "sfx");
+}
+
 TEST_F(SoundManagerTest, ANewBackendTakesOverFromTheOldOne) {
   auto cover = music->play("soundtrack.cover_minigame", kLoop);
   frames();
