@@ -1,0 +1,120 @@
+#include "runtime/storage/Record.h"
+
+#include <system_error>
+
+#include "runtime/device/Log.h"
+#include "runtime/storage/DurableFile.h"
+#include "runtime/storage/RecordFileName.h"
+#include "runtime/storage/RecordFormat.h"
+
+namespace rt {
+
+namespace {
+
+enum class Found { Absent, Good, Damaged };
+
+struct Attempt {
+  Found found = Found::Absent;
+  StoredValues values;
+};
+
+// Reads one copy; a damaged or unreadable copy is moved aside so it is never read nor replaced.
+Attempt tryCopy(const std::filesystem::path& file, const std::string& name) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) && !ec) return {};
+  std::string fault;
+  std::optional<StoredValues> values;
+  if (const auto text = readWholeFile(file, &fault)) values = parseRecordText(*text, name, &fault);
+  if (values) return {Found::Good, std::move(*values)};
+
+  std::string moveError;
+  if (const auto aside = moveAside(file, &moveError))
+    log::error("storage: " + file.string() + " is damaged: " + fault + "; kept as " +
+               aside->string());
+  else
+    log::error("storage: " + file.string() + " is damaged: " + fault +
+               "; could not move it aside: " + moveError);
+  return {Found::Damaged, {}};
+}
+
+template <class T>
+std::optional<T> holding(const std::optional<StoredValue>& value) {
+  if (!value) return std::nullopt;
+  if (const T* v = std::get_if<T>(&*value)) return *v;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Record::Record(std::filesystem::path folder, std::string name)
+    : folder_(std::move(folder)), name_(std::move(name)) {
+  path_ = folder_ / recordFileName(name_);
+  backupPath_ = path_;
+  backupPath_ += ".bak";
+}
+
+Record Record::open(const std::filesystem::path& folder, const std::string& name) {
+  Record record(folder, name);
+  record.load();
+  return record;
+}
+
+void Record::load() {
+  Attempt primary = tryCopy(path_, name_);
+  if (primary.found == Found::Good) {
+    values_ = std::move(primary.values);
+    origin_ = RecordOrigin::Loaded;
+    return;
+  }
+  Attempt backup = tryCopy(backupPath_, name_);
+  if (backup.found == Found::Good) {
+    values_ = std::move(backup.values);
+    origin_ = RecordOrigin::FromBackup;
+    log::warning("storage: record \"" + name_ + "\" restored from " + backupPath_.string());
+    return;
+  }
+  if (primary.found == Found::Absent && backup.found == Found::Absent) {
+    origin_ = RecordOrigin::New;
+    return;
+  }
+  origin_ = RecordOrigin::EmptyAfterDamage;
+  log::error("storage: record \"" + name_ + "\" has no good copy left and starts empty");
+}
+
+std::optional<StoredValue> Record::get(const std::string& key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<bool> Record::getBool(const std::string& key) const {
+  return holding<bool>(get(key));
+}
+std::optional<std::int64_t> Record::getInt(const std::string& key) const {
+  return holding<std::int64_t>(get(key));
+}
+std::optional<std::vector<bool>> Record::getBoolList(const std::string& key) const {
+  return holding<std::vector<bool>>(get(key));
+}
+std::optional<std::vector<std::int64_t>> Record::getIntList(const std::string& key) const {
+  return holding<std::vector<std::int64_t>>(get(key));
+}
+
+void Record::set(const std::string& key, StoredValue value) {
+  values_.insert_or_assign(key, std::move(value));
+}
+
+bool Record::flush(std::string* error) {
+  std::string why;
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec)
+    why = folder_.string() + ": cannot create the folder: " + ec.message();
+  else if (replaceFileDurably(path_, formatRecordText(name_, values_), backupPath_, &why))
+    return true;
+  log::error("storage: record \"" + name_ + "\" was not saved: " + why);
+  if (error) *error = why;
+  return false;
+}
+
+}  // namespace rt

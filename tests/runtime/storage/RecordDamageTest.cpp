@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TempFolder.h"
+#include "runtime/device/Log.h"
+#include "runtime/storage/Record.h"
+
+namespace {
+
+const char* kName = "com.quillfen.stuff";
+
+// A data folder whose record was saved twice: the backup holds `older`, the file `newer`.
+struct SavedTwice : ::testing::Test {
+  TempFolder folder;
+  rt::StoredValues older = {{"firstGame_1", true}};
+  rt::StoredValues newer = {{"firstGame_1", true},
+                            {"galleryVisited", std::int64_t{1}},
+                            {"levelsCompletion", std::vector<bool>(12, true)},
+                            {"characterClothing", std::vector<std::int64_t>{-1, 3, -1, -1, 0, 12}}};
+  std::string goodBytes, backupBytes;
+  std::vector<std::string> logged;
+
+  void SetUp() override {
+    rt::log::setSink([this](rt::log::Level, const std::string& line) { logged.push_back(line); });
+    auto record = rt::Record::open(folder.path, kName);
+    for (const auto* values : {&older, &newer}) {
+      for (const auto& [key, value] : *values)
+        record.set(key, value);
+      ASSERT_TRUE(record.flush());
+    }
+    goodBytes = readBytes(record.path());
+    backupBytes = readBytes(record.backupPath());
+  }
+  void TearDown() override { rt::log::setSink({}); }
+
+  std::filesystem::path file() const { return folder.path / "com.quillfen.stuff.json"; }
+  std::filesystem::path backup() const { return folder.path / "com.quillfen.stuff.json.bak"; }
+
+  // Puts `bytes` in place of the record, the good backup beside it, and nothing else.
+  void damage(const std::string& bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+      std::filesystem::remove(entry.path());
+    writeBytes(file(), bytes);
+    writeBytes(backup(), backupBytes);
+  }
+
+  std::vector<std::filesystem::path> movedAside() const {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+        found.push_back(entry.path());
+    return found;
+  }
+};
+
+TEST_F(SavedTwice, EveryTruncationFallsBackToTheBackupAndKeepsTheDamagedCopy) {
+  for (std::size_t n = 0; n < goodBytes.size(); ++n) {
+    const std::string cut = goodBytes.substr(0, n);
+    damage(cut);
+    const auto record = rt::Record::open(folder.path, kName);
+    const auto aside = movedAside();
+    if (n + 1 == goodBytes.size()) {
+      // Only the final newline went: nothing of the record is missing.
+      EXPECT_EQ(record.origin(), rt::RecordOrigin::Loaded);
+      EXPECT_EQ(record.values(), newer);
+      EXPECT_TRUE(aside.empty());
+      continue;
+    }
+    ASSERT_EQ(record.origin(), rt::RecordOrigin::FromBackup) << "cut at " << n;
+    EXPECT_EQ(record.values(), older) << "cut at " << n;
+    ASSERT_EQ(aside.size(), 1u) << "cut at " << n;
+    EXPECT_EQ(readBytes(aside[0]), cut) << "cut at " << n;
+  }
+}
+
+TEST_F(SavedTwice, EverySingleBitFlipLosesNothingButTheDamagedCopy) {
+  for (std::size_t i = 0; i < goodBytes.size(); ++i) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = goodBytes;
+      flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+      damage(flipped);
+      const auto record = rt::Record::open(folder.path, kName);
+      const auto aside = movedAside();
+      if (record.origin() == rt::RecordOrigin::Loaded) {
+        EXPECT_EQ(record.values(), newer) << "byte " << i << " bit " << bit;
+        EXPECT_TRUE(aside.empty());
+      } else {
+        ASSERT_EQ(record.origin(), rt::RecordOrigin::FromBackup) << "byte " << i << " bit " << bit;
+        EXPECT_EQ(record.values(), older) << "byte " << i << " bit " << bit;
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0]), flipped);
+      }
+    }
+  }
+}
+
+TEST_F(SavedTwice, TheLogNamesTheDamagedFileAndTheFault) {
+  std::string altered = goodBytes;
+  altered[altered.find("true")] = 'T';
+  damage(altered);
+  logged.clear();
+  (void)rt::Record::open(folder.path, kName);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged[0].find(file().string()), std::string::npos) << logged[0];
+  EXPECT_NE(logged[0].find("not valid JSON"), std::string::npos) << logged[0];
+}
+
+TEST_F(SavedTwice, AValueChangedWithoutItsChecksumIsCaught) {
+  std::string altered = goodBytes;
+  const auto at = altered.find("12]");
+  ASSERT_NE(at, std::string::npos);
+  altered[at + 1] = '3';
+  damage(altered);
+  const auto record = rt::Record::open(folder.path, kName);
+  EXPECT_EQ(record.origin(), rt::RecordOrigin::FromBackup);
+  EXPECT_EQ(record.values(), older);
+}
+
+TEST_F(SavedTwice, AFlushAfterARestoreLeavesTheGoodBackupInPlace) {
+  damage("{\"format\":");
+  auto record = rt::Record::open(folder.path, kName);
+  ASSERT_EQ(record.origin(), rt::RecordOrigin::FromBackup);
+  record.set("galleryVisited", std::int64_t{1});
+  ASSERT_TRUE(record.flush());
+  EXPECT_EQ(readBytes(backup()), backupBytes);
+  EXPECT_EQ(rt::Record::open(folder.path, kName).getInt("galleryVisited"), 1);
+}
+
+TEST_F(SavedTwice, AMissingFileWithItsBackupIsRestored) {
+  // What a crash between the two renames of a flush leaves.
+  std::filesystem::remove(file());
+  const auto record = rt::Record::open(folder.path, kName);
+  EXPECT_EQ(record.origin(), rt::RecordOrigin::FromBackup);
+  EXPECT_EQ(record.values(), older);
+}
+
+TEST_F(SavedTwice, WithBothCopiesDamagedTheRecordStartsEmptyAndKeepsBoth) {
+  writeBytes(file(), "garbage");
+  writeBytes(backup(), goodBytes.substr(0, 20));
+  const auto record = rt::Record::open(folder.path, kName);
+  EXPECT_EQ(record.origin(), rt::RecordOrigin::EmptyAfterDamage);
+  EXPECT_TRUE(record.values().empty());
+  EXPECT_EQ(movedAside().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(file()));
+  EXPECT_FALSE(std::filesystem::exists(backup()));
+}
+
+TEST_F(SavedTwice, AnotherRecordsFileIsNotTakenForThisOne) {
+  std::filesystem::copy_file(file(), folder.path / "other.json");
+  const auto record = rt::Record::open(folder.path, "other");
+  EXPECT_EQ(record.origin(), rt::RecordOrigin::EmptyAfterDamage);
+  EXPECT_TRUE(record.values().empty());
+}
+
+}  // namespace
