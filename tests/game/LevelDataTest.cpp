@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/AppData.h"
+#include "data/Blueprint_SD.h"
+#include "data/LevelData.h"
+#include "data/QuestEnum.h"
+#include "runtime/device/Resets.h"
+
+namespace {
+
+class LevelDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { rt::resetAll(); }
+  void TearDown() override { rt::resetAll(); }
+};
+
+const char* const kCareIds[] = {"level.puppy_care", "level.kitty_care",    "level.horsey_care",
+                                "level.bunny_care", "level.chipmunk_care", "level.bear_care"};
+
+TEST_F(LevelDataTest, PetsStandWhereTheVisibleWidthPutsThem) {
+  struct Case {
+    double width, height;
+    std::vector<int> xs;
+  };
+  const Case cases[] = {
+      {1280, 1024, {218, 316, 201, 236, 311, 211}},  // 5:4, 960 wide
+      {1024, 768, {250, 348, 233, 268, 343, 243}},
+      {1920, 1080, {420, 518, 403, 438, 513, 413}},  // 16:9, fractions cut
+  };
+  for (const auto& c : cases) {
+    rt::resetAll();
+    AppData::getInstance()->measureScreen(c.width, c.height);
+    std::vector<int> xs;
+    for (const auto& row : LevelData::getInstance()->rows())
+      xs.push_back(row.characterXPos());
+    EXPECT_EQ(xs, c.xs) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(LevelDataTest, RowsAreFixedOnceBuilt) {
+  AppData::getInstance()->measureScreen(1024, 768);
+  const auto data = LevelData::getInstance();
+  AppData::getInstance()->measureScreen(1920, 1080);
+  EXPECT_EQ(LevelData::getInstance()->getCareLevelVO("level.puppy_care")->characterXPos(), 250);
+}
+
+TEST_F(LevelDataTest, OnlyCareIdsHaveRows) {
+  AppData::getInstance()->measureScreen(1024, 768);
+  const auto data = LevelData::getInstance();
+  for (const char* id : kCareIds) {
+    const auto* row = data->getCareLevelVO(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_EQ(row->id(), id);
+  }
+  for (const char* id : {"level.puppy_minigame", "levelsEnum.no_level", "", "level.pony_care"})
+    EXPECT_EQ(data->getCareLevelVO(id), nullptr) << id;
+}
+
+TEST_F(LevelDataTest, RowsNameRegisteredArtAndKnownQuests) {
+  AppData::getInstance()->measureScreen(1024, 768);
+  const auto registry = Blueprint_SD::getInstance();
+  const std::set<std::string> quests = {
+      QuestEnum::QUEST_BUBBLES,      QuestEnum::QUEST_DIRT,      QuestEnum::QUEST_WET,
+      QuestEnum::QUEST_THERMO,       QuestEnum::QUEST_INJECTION, QuestEnum::QUEST_SPRAY,
+      QuestEnum::QUEST_DISINFECTION, QuestEnum::QUEST_BANDAGES,  QuestEnum::QUEST_THISTLES,
+      QuestEnum::QUEST_XRAY,         QuestEnum::QUEST_WHISKERS,  QuestEnum::QUEST_PLASTERS,
+      QuestEnum::QUEST_HOOVES,       QuestEnum::QUEST_POLISH,    QuestEnum::QUEST_CREAM,
+      QuestEnum::QUEST_CAGE,         QuestEnum::QUEST_EYE_DROPS, QuestEnum::QUEST_EYE_WIPE,
+      QuestEnum::QUEST_PILL,         QuestEnum::QUEST_POOP,      QuestEnum::QUEST_ICEBERG,
+      QuestEnum::QUEST_FROST,        QuestEnum::QUEST_NONE,      QuestEnum::QUEST_AIR,
+      QuestEnum::QUEST_NO_BUBBLES};
+  EXPECT_EQ(quests.size(), 25u);
+  std::set<std::string> menus;
+  for (const auto& row : LevelData::getInstance()->rows()) {
+    EXPECT_TRUE(registry->getClass(row.character())) << row.character();
+    ASSERT_EQ(row.comicsVect().size(), 3u) << row.id();
+    for (const auto& comic : row.comicsVect())
+      EXPECT_TRUE(registry->getClass(comic)) << comic;
+    for (const auto& [quest, tool] : row.restrictions()) {
+      EXPECT_TRUE(quests.contains(quest)) << quest;
+      EXPECT_TRUE(tool.starts_with("tools.") || tool.starts_with("tool.")) << tool;
+    }
+    EXPECT_TRUE(menus.insert(row.menuID()).second) << row.menuID();
+  }
+  EXPECT_EQ(LevelData::getInstance()->getCareLevelVO("level.bunny_care")->restrictions().size(),
+            6u);
+}
+
+}  // namespace
