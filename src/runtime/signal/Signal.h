@@ -100,9 +100,16 @@ class Signal {
   }
 
   void dispatch(Args... args) {
+    dispatchUntil([] { return false; }, args...);
+  }
+  // A dispatch that calls no further listener once `stopped()` says so (pointer events stopped
+  // by stopImmediatePropagation).
+  template <class Stopped>
+  void dispatchUntil(Stopped stopped, Args... args) {
     if (listeners_.empty()) return;
     const std::vector<std::shared_ptr<Listener>> snapshot = listeners_;
     for (const auto& l : snapshot) {
+      if (stopped()) return;
       if (l->fired) continue;
       if (l->owned && l->owner.expired()) {
         removeIf([&](const Listener& other) { return &other == l.get(); });
