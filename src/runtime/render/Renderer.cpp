@@ -254,6 +254,8 @@ class TreeDrawer {
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) const {
   cairo_save(cr);
+  // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
+  cairo_set_tolerance(cr, 0.25);
   TreeDrawer(cr, object).drawRoot(toDevice);
   cairo_restore(cr);
 }

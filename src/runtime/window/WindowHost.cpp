@@ -1,0 +1,220 @@
+#include "runtime/window/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/device/Log.h"
+#include "runtime/display/Image.h"
+#include "runtime/render/CairoText.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/window/Letterbox.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kDefaultWidth = 1024, kDefaultHeight = 768;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A stall (a debugger, a dragged window) must not turn into one huge step of the game.
+constexpr double kLongestStep = 0.25;
+
+struct SdlVideo {
+  ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+}  // namespace
+
+struct WindowHost::Impl {
+  // Declared first so that SDL's video closes after the window and its textures.
+  std::unique_ptr<SdlVideo> video;
+  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+  int stageWidth = kDefaultWidth, stageHeight = kDefaultHeight;
+  double dpi = 0;
+  bool running = false;
+  bool active = true;
+  std::optional<SDL_FingerID> finger;  // the one finger that is the pointer
+  Image frame;
+  Renderer drawer;
+
+  Letterbox letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.get(), &w, &h);
+    return Letterbox::fit(stageWidth, stageHeight, w, h);
+  }
+  void setActive(bool now, const Handlers& handlers) {
+    if (now == active) return;
+    active = now;
+    if (handlers.activation) handlers.activation(now);
+  }
+  void pointer(PointerPhase phase, Point windowPoint, const Handlers& handlers) {
+    if (handlers.pointer) handlers.pointer(phase, letterbox().toStage(windowPoint));
+  }
+  void handle(const SDL_Event& e, const Handlers& handlers);
+  void present(const Stage& stage);
+};
+
+void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
+  switch (e.type) {
+    case SDL_QUIT:
+      running = false;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          running = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setActive(false, handlers);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          setActive(true, handlers);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Press : PointerPhase::Release,
+              {static_cast<double>(e.button.x), static_cast<double>(e.button.y)}, handlers);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer(PointerPhase::Move,
+              {static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)}, handlers);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (e.type == SDL_FINGERDOWN && !finger) finger = e.tfinger.fingerId;
+      if (!finger || *finger != e.tfinger.fingerId) break;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window.get(), &w, &h);
+      const Point at{static_cast<double>(e.tfinger.x) * w, static_cast<double>(e.tfinger.y) * h};
+      const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Press
+                                 : e.type == SDL_FINGERUP ? PointerPhase::Release
+                                                          : PointerPhase::Move;
+      if (e.type == SDL_FINGERUP) finger.reset();
+      pointer(phase, at, handlers);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowHost::Impl::present(const Stage& stage) {
+  std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
+  drawer.draw(frame, stage, {});
+  // Cairo's ARGB32 and SDL's ARGB8888 are the same 32-bit words.
+  SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), frame.width * 4);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
+  const Letterbox box = Letterbox::fit(stageWidth, stageHeight, outW, outH);
+  const SDL_Rect target{static_cast<int>(box.left), static_cast<int>(box.top),
+                        static_cast<int>(box.width + 0.5), static_cast<int>(box.height + 0.5)};
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
+  SDL_RenderPresent(renderer.get());
+}
+
+std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  // Touch events stay touch events; mouse events made from them are dropped by their id.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::debug(std::string("window: SDL video: ") + SDL_GetError());
+    if (error) *error = "no display found: run with --headless, or from a desktop session";
+    return nullptr;
+  }
+  impl->video = std::make_unique<SdlVideo>();
+
+  SDL_Rect display{0, 0, kDefaultWidth, kDefaultHeight};
+  SDL_GetDisplayBounds(0, &display);
+  if (options.width && options.height) {
+    impl->stageWidth = *options.width;
+    impl->stageHeight = *options.height;
+  } else if (options.fullscreen) {
+    impl->stageWidth = display.w;
+    impl->stageHeight = display.h;
+  }
+  float ddpi = 0;
+  impl->dpi = options.dpi                                          ? *options.dpi
+              : SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 ? ddpi
+                                                                   : 0;
+
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  impl->window.reset(SDL_CreateWindow("Mossmend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      impl->stageWidth, impl->stageHeight, flags));
+  if (impl->window)
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (impl->renderer)
+    impl->texture.reset(SDL_CreateTexture(impl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, impl->stageWidth,
+                                          impl->stageHeight));
+  if (!impl->texture) {
+    if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->frame = Image(impl->stageWidth, impl->stageHeight);
+  installCairoTextMeasurer();
+  return std::make_unique<WindowHost>(Key{}, std::move(impl));
+}
+
+WindowHost::WindowHost(Key, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowHost::~WindowHost() = default;
+
+int WindowHost::stageWidth() const {
+  return impl_->stageWidth;
+}
+int WindowHost::stageHeight() const {
+  return impl_->stageHeight;
+}
+double WindowHost::dpi() const {
+  return impl_->dpi;
+}
+
+void WindowHost::quit() {
+  impl_->running = false;
+}
+
+void WindowHost::run(const Stage& stage, const Handlers& handlers) {
+  impl_->running = true;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(kFrameSeconds * ticks);
+  while (impl_->running) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      impl_->handle(e, handlers);
+    if (!impl_->running) break;
+    const double dt = std::min(static_cast<double>(start - last) / ticks, kLongestStep);
+    last = start;
+    if (handlers.frame) handlers.frame(dt);
+    impl_->present(stage);
+    // Without vsync (or when the display is faster) the loop waits out the rest of the frame.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+  }
+}
+
+}  // namespace rt

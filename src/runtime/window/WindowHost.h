@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+struct WindowOptions {
+  std::optional<int> width, height;  // --size; else the display's size when full screen
+  std::optional<double> dpi;         // --dpi; else the display's (0 when it does not say)
+  bool fullscreen = false;
+};
+
+enum class PointerPhase { Press, Move, Release };
+
+// An SDL2 window titled "Mossmend" showing a stage. Promises:
+// - every frame runs the frame handler, then draws the stage at its own size into a streaming
+//   texture shown scaled to the window, letterboxed; frames are paced at 60 Hz (vsync where the
+//   display has it);
+// - mouse and the first finger of a touch are one pointer in stage pixels, mapped through the
+//   letterbox; mouse events that SDL makes up from touches are dropped, so nothing comes twice;
+// - losing focus or being minimised reports inactive once; regaining it reports active once;
+// - closing the window ends run().
+class WindowHost {
+ public:
+  struct Handlers {
+    std::function<void(PointerPhase, Point)> pointer;  // as events arrive, before the frame
+    std::function<void(bool active)> activation;
+    std::function<void(double seconds)> frame;  // the real time since the last frame
+  };
+
+  // Opens the window, or returns null with "no display found: …" in `error`.
+  static std::unique_ptr<WindowHost> open(const WindowOptions& options, std::string* error);
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // The stage size and DPI to build the stage with.
+  int stageWidth() const;
+  int stageHeight() const;
+  double dpi() const;
+
+  // Runs frames until the window is closed or quit() is called.
+  void run(const Stage& stage, const Handlers& handlers);
+  void quit();
+
+ private:
+  struct Impl;
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  // Only open() can make one.
+  WindowHost(Key, std::unique_ptr<Impl> impl);
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt
