@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
+
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
 #include "runtime/device/Resets.h"
@@ -8,11 +10,8 @@
 
 namespace {
 
-class DisplayerTest : public ::testing::Test {
+class DisplayerTest : public GameTest {
  protected:
-  void SetUp() override { rt::resetAll(); }
-  void TearDown() override { rt::resetAll(); }
-
   static bool takesInput(const rt::Container& layer) {
     return layer.mouseEnabled() && layer.mouseChildren();
   }
@@ -102,7 +101,7 @@ TEST_F(DisplayerTest, BackgroundFitRoundsTheHeightScaleAndCentres) {
       {2048, 1536, 1024, 2.0},
   };
   for (const auto& c : cases) {
-    rt::resetAll();
+    restart();
     auto stage = rt::make<rt::Stage>(c.width, c.height, 132);
     const auto displayer = Displayer::getInstance();
     stage->addChild(displayer);

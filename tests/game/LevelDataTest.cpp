@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
+
 #include <set>
 
 #include "data/AppData.h"
@@ -10,10 +12,8 @@
 
 namespace {
 
-class LevelDataTest : public ::testing::Test {
+class LevelDataTest : public GameTest {
  protected:
-  void SetUp() override { rt::resetAll(); }
-  void TearDown() override { rt::resetAll(); }
 };
 
 const char* const kCareIds[] = {"level.puppy_care", "level.kitty_care",    "level.horsey_care",
@@ -30,7 +30,7 @@ TEST_F(LevelDataTest, PetsStandWhereTheVisibleWidthPutsThem) {
       {1920, 1080, {420, 518, 403, 438, 513, 413}},  // 16:9, fractions cut
   };
   for (const auto& c : cases) {
-    rt::resetAll();
+    restart();
     AppData::getInstance()->measureScreen(c.width, c.height);
     std::vector<int> xs;
     for (const auto& row : LevelData::getInstance()->rows())

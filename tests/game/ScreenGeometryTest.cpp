@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
+
 #include "data/AppData.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/device/Resets.h"
 
 namespace {
 
-class ScreenGeometryTest : public ::testing::Test {
+class ScreenGeometryTest : public GameTest {
  protected:
-  void SetUp() override { rt::resetAll(); }
-  void TearDown() override { rt::resetAll(); }
-
   static void measure(double width, double height, double dpi) {
     AppData::getInstance()->measureScreen(width, height);
     DisplayUtils::computeRescaleFactors(width, height, dpi);
@@ -53,7 +52,7 @@ TEST_F(ScreenGeometryTest, PortraitReportEqualsLandscape) {
   const double wideW = AppData::NEW_WIDTH, wideH = AppData::NEW_HEIGHT;
   const double offset = DisplayUtils::LEFT_OFFSET, iface = DisplayUtils::INTERFACE_SCALE;
 
-  rt::resetAll();
+  restart();
   measure(768, 1024, 132);
   const auto portrait = AppData::getInstance();
   EXPECT_DOUBLE_EQ(portrait->appScaleX, scaleX);

@@ -1,15 +1,56 @@
 #include "data/AppData.h"
 
 #include <algorithm>
+#include <string>
 
+#include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
+#include "runtime/storage/DataDirectory.h"
 
-AppData::AppData(Key) {}
+namespace {
+
+constexpr const char* LEVELS_COMPLETION = "levelsCompletion";
+constexpr const char* CHARACTER_CLOTHING = "characterClothing";
+constexpr const char* CHARACTER_ACCESORY = "characterAccesory";
+constexpr const char* FIRST_GAME = "firstGame_1";
+constexpr const char* GALLERY_VISITED = "galleryVisited";
+
+// The map writes all twelve flags at once, so any other length is damage.
+constexpr std::size_t kCompletionFlags = 12;
+constexpr std::size_t kOutfitSlots = 6;
+const std::vector<int> kClothingDefaults = {-1, -1, -1, -1, -1, -1};
+// The pony's and the chipmunk's accessories are hair styles, which start on style 0.
+const std::vector<int> kAccesoryDefaults = {-1, -1, 0, -1, 0, -1};
+
+std::vector<std::int64_t> widened(const std::vector<int>& values) {
+  return {values.begin(), values.end()};
+}
+
+// A negative index names no entry and is ignored.
+template <class T>
+void storeAt(std::vector<T>& list, int id, T value, T fill) {
+  if (id < 0) return;
+  const auto index = static_cast<std::size_t>(id);
+  if (list.size() <= index) list.resize(index + 1, fill);
+  list[index] = value;
+}
+
+}  // namespace
+
+void AppData::setDataFolder(std::filesystem::path folder) {
+  folder_ = std::move(folder);
+}
+
+AppData::AppData(Key)
+    : record_(rt::Record::open(folder_ ? *folder_ : rt::defaultDataDirectory(), RECORD_NAME)) {
+  load();
+}
 
 std::shared_ptr<AppData> AppData::getInstance() {
   static const bool registered = [] {
     rt::registerReset([] {
       instance_.reset();
+      folder_.reset();
       WIDTH_SCALE = HEIGHT_SCALE = NEW_WIDTH = NEW_HEIGHT = 0;
     });
     return true;
@@ -17,6 +58,49 @@ std::shared_ptr<AppData> AppData::getInstance() {
   (void)registered;
   if (!instance_) instance_ = std::make_shared<AppData>(Key{});
   return instance_;
+}
+
+void AppData::warnDamaged(const char* key, const char* expected) const {
+  rt::log::warning("saved record " + record_.path().string() + ": \"" + key + "\" is not " +
+                   expected + "; using its default");
+}
+
+void AppData::load() {
+  // A key counts only when it holds a list, true or a number other than 0; false and 0 are
+  // what an untouched key reads as.
+  if (record_.has(LEVELS_COMPLETION)) {
+    const auto flags = record_.getBoolList(LEVELS_COMPLETION);
+    if (flags && (flags->empty() || flags->size() == kCompletionFlags))
+      levelsCompletion_ = *flags;
+    else
+      warnDamaged(LEVELS_COMPLETION, "an empty list or twelve flags");
+  }
+  characterClothing_ = loadOutfits(CHARACTER_CLOTHING).value_or(kClothingDefaults);
+  characterAccesory_ = loadOutfits(CHARACTER_ACCESORY).value_or(kAccesoryDefaults);
+
+  if (record_.has(FIRST_GAME)) {
+    if (const auto flag = record_.getBool(FIRST_GAME))
+      firstGame_ = *flag;
+    else
+      warnDamaged(FIRST_GAME, "a flag");
+  }
+  if (record_.has(GALLERY_VISITED)) {
+    if (const auto value = record_.getInt(GALLERY_VISITED)) {
+      if (*value != 0) galleryVisited_ = static_cast<int>(*value);
+    } else {
+      warnDamaged(GALLERY_VISITED, "a number");
+    }
+  }
+}
+
+std::optional<std::vector<int>> AppData::loadOutfits(const char* key) const {
+  if (!record_.has(key)) return std::nullopt;
+  const auto values = record_.getIntList(key);
+  if (!values || values->size() != kOutfitSlots) {
+    warnDamaged(key, "six outfit indices");
+    return std::nullopt;
+  }
+  return std::vector<int>(values->begin(), values->end());
 }
 
 void AppData::measureScreen(double fullScreenWidth, double fullScreenHeight) {
@@ -30,4 +114,46 @@ void AppData::measureScreen(double fullScreenWidth, double fullScreenHeight) {
   HEIGHT_SCALE = smaller / larger;
   NEW_WIDTH = ORIGINAL_WIDTH * WIDTH_SCALE;
   NEW_HEIGHT = ORIGINAL_HEIGHT * HEIGHT_SCALE;
+}
+
+void AppData::storeLevelCompletion(int id, bool b) {
+  storeAt(levelsCompletion_, id, b, false);
+}
+
+void AppData::storeCharacterClothing(int id, int i) {
+  storeAt(characterClothing_, id, i, -1);
+}
+
+void AppData::storeCharacterAccesory(int id, int i) {
+  storeAt(characterAccesory_, id, i, -1);
+}
+
+bool AppData::saveData() {
+  record_.set(LEVELS_COMPLETION, levelsCompletion_);
+  record_.set(CHARACTER_CLOTHING, widened(characterClothing_));
+  record_.set(CHARACTER_ACCESORY, widened(characterAccesory_));
+  return record_.flush();
+}
+
+bool AppData::firstGame() {
+  return getInstance()->firstGame_;
+}
+
+void AppData::setFirstGame(bool value) {
+  const auto data = getInstance();
+  data->firstGame_ = value;
+  data->record_.set(FIRST_GAME, value);
+  (void)data->record_.flush();
+}
+
+int AppData::galleryVisited() {
+  return getInstance()->galleryVisited_;
+}
+
+void AppData::setGalleryVisited(int value) {
+  const auto data = getInstance();
+  data->galleryVisited_ = value;
+  if (value != 1) return;
+  data->record_.set(GALLERY_VISITED, std::int64_t{1});
+  (void)data->record_.flush();
 }

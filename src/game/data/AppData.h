@@ -1,15 +1,26 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
-// The game's one data object: the screen geometry measured at start-up.
+#include "runtime/storage/Record.h"
+
+// The saved record "com.quillfen.stuff" and the screen geometry measured at start-up.
 // Promises:
-// - one instance for the run, reached by getInstance(); tests drop it through rt::resetAll();
+// - one instance for the run, reached by getInstance(); the first call opens the record in the
+//   data folder and loads every key; tests drop it through rt::resetAll();
+// - a key that is absent, or stored with another type or length, loads as its default, with a
+//   warning naming the record's file and the key; loading never throws;
+// - the lists reach the disk only through saveData; the two flags are flushed by their setters;
+//   a refused flush is logged by the storage and reported as false, never as saved;
 // - the geometry is unset (0) until measureScreen and fixed by it from then on.
 class AppData {
   struct Key {};
 
  public:
+  static constexpr const char* RECORD_NAME = "com.quillfen.stuff";
   static constexpr double ORIGINAL_WIDTH = 960;
   static constexpr double ORIGINAL_HEIGHT = 768;
 
@@ -18,6 +29,9 @@ class AppData {
   static inline double HEIGHT_SCALE = 0;
   static inline double NEW_WIDTH = 0;
   static inline double NEW_HEIGHT = 0;
+
+  // Where the record lives; the user's data folder unless set before the first getInstance().
+  static void setDataFolder(std::filesystem::path folder);
 
   explicit AppData(Key);
   static std::shared_ptr<AppData> getInstance();
@@ -28,6 +42,36 @@ class AppData {
   double appScaleX = 0;
   double appScaleY = 0;
 
+  // Each grows the list in memory as needed; nothing is written until saveData.
+  void storeLevelCompletion(int id, bool b);
+  void storeCharacterClothing(int id, int i);
+  void storeCharacterAccesory(int id, int i);
+  // Writes the three lists together and flushes; false when the device refused.
+  bool saveData();
+
+  const std::vector<bool>& getLevelsCompletion() const { return levelsCompletion_; }
+  const std::vector<int>& getCharacterClothing() const { return characterClothing_; }
+  const std::vector<int>& getCharacterAccesory() const { return characterAccesory_; }
+
+  static bool firstGame();
+  // Stores and flushes whatever the value.
+  static void setFirstGame(bool value);
+  static int galleryVisited();
+  // Only 1 is stored (and flushed): 0 means a hint was shown in this run alone.
+  static void setGalleryVisited(int value);
+
  private:
+  void load();
+  std::optional<std::vector<int>> loadOutfits(const char* key) const;
+  void warnDamaged(const char* key, const char* expected) const;
+
   static inline std::shared_ptr<AppData> instance_;
+  static inline std::optional<std::filesystem::path> folder_;
+
+  rt::Record record_;
+  std::vector<bool> levelsCompletion_;
+  std::vector<int> characterClothing_;
+  std::vector<int> characterAccesory_;
+  bool firstGame_ = false;
+  int galleryVisited_ = -1;
 };

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameTest.h"
+#include "data/AppData.h"
+#include "runtime/device/Log.h"
+#include "runtime/storage/Record.h"
+
+namespace {
+
+const std::vector<int> kClothingDefaults = {-1, -1, -1, -1, -1, -1};
+const std::vector<int> kAccesoryDefaults = {-1, -1, 0, -1, 0, -1};
+
+class AppDataTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    rt::log::setSink([this](rt::log::Level, const std::string& line) { logged_.push_back(line); });
+  }
+  void TearDown() override {
+    rt::log::setSink({});
+    GameTest::TearDown();
+  }
+
+  rt::Record storedRecord() const { return rt::Record::open(dataFolder(), AppData::RECORD_NAME); }
+  void writeStored(const rt::StoredValues& values) const {
+    auto record = storedRecord();
+    for (const auto& [key, value] : values)
+      record.set(key, value);
+    ASSERT_TRUE(record.flush());
+  }
+  bool loggedAbout(const std::string& text) const {
+    for (const auto& line : logged_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> logged_;
+};
+
+TEST_F(AppDataTest, FirstStartHasTheDefaultsAndStoresOnlyTheFirstGameFlag) {
+  const auto data = AppData::getInstance();
+  EXPECT_TRUE(data->getLevelsCompletion().empty());
+  EXPECT_EQ(data->getCharacterClothing(), kClothingDefaults);
+  EXPECT_EQ(data->getCharacterAccesory(), kAccesoryDefaults);
+  EXPECT_FALSE(AppData::firstGame());
+  EXPECT_EQ(AppData::galleryVisited(), -1);
+
+  AppData::setFirstGame(true);
+  AppData::setGalleryVisited(-1);
+  const auto stored = storedRecord();
+  EXPECT_EQ(stored.values(), (rt::StoredValues{{"firstGame_1", true}}));
+
+  restart();
+  EXPECT_TRUE(AppData::firstGame());
+}
+
+TEST_F(AppDataTest, ProgressAndOutfitsSurviveARestart) {
+  const auto data = AppData::getInstance();
+  for (int i = 0; i < 12; ++i)
+    data->storeLevelCompletion(i, i == 0);
+  data->storeCharacterClothing(3, 2);
+  data->storeCharacterAccesory(3, -1);
+  data->storeCharacterAccesory(4, 5);
+  ASSERT_TRUE(data->saveData());
+
+  restart();
+  const auto next = AppData::getInstance();
+  std::vector<bool> expected(12, false);
+  expected[0] = true;
+  EXPECT_EQ(next->getLevelsCompletion(), expected);
+  EXPECT_EQ(next->getCharacterClothing(), (std::vector<int>{-1, -1, -1, 2, -1, -1}));
+  EXPECT_EQ(next->getCharacterAccesory(), (std::vector<int>{-1, -1, 0, -1, 5, -1}));
+}
+
+TEST_F(AppDataTest, StoresStayInMemoryUntilSaved) {
+  const auto data = AppData::getInstance();
+  data->storeLevelCompletion(2, true);
+  data->storeCharacterClothing(0, 1);
+  data->storeCharacterAccesory(-1, 1);
+  EXPECT_EQ(data->getLevelsCompletion(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(data->getCharacterAccesory(), kAccesoryDefaults);
+  EXPECT_TRUE(storedRecord().values().empty());
+}
+
+TEST_F(AppDataTest, GalleryHintIsRememberedOnlyOnceVisited) {
+  AppData::getInstance();
+  AppData::setGalleryVisited(0);
+  EXPECT_EQ(AppData::galleryVisited(), 0);
+  EXPECT_FALSE(storedRecord().has("galleryVisited"));
+  restart();
+  EXPECT_EQ(AppData::galleryVisited(), -1);
+
+  AppData::setGalleryVisited(1);
+  restart();
+  EXPECT_EQ(AppData::galleryVisited(), 1);
+}
+
+TEST_F(AppDataTest, UntouchedLookingValuesReadAsDefaults) {
+  writeStored({{"firstGame_1", false}, {"galleryVisited", std::int64_t{0}}});
+  EXPECT_FALSE(AppData::firstGame());
+  EXPECT_EQ(AppData::galleryVisited(), -1);
+  EXPECT_FALSE(loggedAbout("firstGame_1"));
+  EXPECT_FALSE(loggedAbout("galleryVisited"));
+}
+
+TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
+  struct Case {
+    const char* key;
+    rt::StoredValue damaged;
+  };
+  const Case cases[] = {
+      {"levelsCompletion", std::int64_t{7}},
+      {"levelsCompletion", std::vector<std::int64_t>(12, 1)},
+      {"levelsCompletion", std::vector<bool>(5, true)},
+      {"levelsCompletion", std::vector<bool>(13, true)},
+      {"characterClothing", true},
+      {"characterClothing", std::vector<std::int64_t>{1, 2, 3}},
+      {"characterClothing", std::vector<bool>(6, true)},
+      {"characterAccesory", std::vector<std::int64_t>(7, 1)},
+      {"characterAccesory", std::int64_t{3}},
+      {"firstGame_1", std::int64_t{1}},
+      {"firstGame_1", std::vector<bool>{true}},
+      {"galleryVisited", true},
+      {"galleryVisited", std::vector<std::int64_t>{1}},
+  };
+  const std::vector<bool> progress = {true,  true,  false, false, false, false,
+                                      false, false, false, false, false, false};
+  const std::vector<std::int64_t> outfits = {1, 2, 3, 4, 5, 0};
+  for (const auto& c : cases) {
+    restart();
+    std::filesystem::remove_all(dataFolder());
+    rt::StoredValues good = {{"levelsCompletion", progress},
+                             {"characterClothing", outfits},
+                             {"characterAccesory", outfits},
+                             {"firstGame_1", true},
+                             {"galleryVisited", std::int64_t{1}}};
+    good[c.key] = c.damaged;
+    writeStored(good);
+    logged_.clear();
+
+    const auto data = AppData::getInstance();
+    const std::string key = c.key;
+    const std::vector<int> loadedOutfits(outfits.begin(), outfits.end());
+    EXPECT_EQ(data->getLevelsCompletion(),
+              key == "levelsCompletion" ? std::vector<bool>{} : progress)
+        << key;
+    EXPECT_EQ(data->getCharacterClothing(),
+              key == "characterClothing" ? kClothingDefaults : loadedOutfits)
+        << key;
+    EXPECT_EQ(data->getCharacterAccesory(),
+              key == "characterAccesory" ? kAccesoryDefaults : loadedOutfits)
+        << key;
+    EXPECT_EQ(AppData::firstGame(), key != "firstGame_1") << key;
+    EXPECT_EQ(AppData::galleryVisited(), key == "galleryVisited" ? -1 : 1) << key;
+    EXPECT_TRUE(loggedAbout(key)) << key;
+  }
+}
+
+TEST_F(AppDataTest, UnreadableRecordStartsAsAFirstStart) {
+  std::ofstream(storedRecord().path()) << "{\"levelsCompletion\": [tru";
+  const auto data = AppData::getInstance();
+  EXPECT_TRUE(data->getLevelsCompletion().empty());
+  EXPECT_EQ(data->getCharacterAccesory(), kAccesoryDefaults);
+  EXPECT_FALSE(AppData::firstGame());
+}
+
+TEST_F(AppDataTest, RefusedFlushIsLoggedAndReportedAsNotSaved) {
+  const auto data = AppData::getInstance();
+  // The folder turns into a file, so nothing can be written into it.
+  std::filesystem::remove_all(dataFolder());
+  std::ofstream(dataFolder()) << "not a folder";
+  logged_.clear();
+
+  data->storeLevelCompletion(0, true);
+  EXPECT_FALSE(data->saveData());
+  EXPECT_TRUE(loggedAbout("not saved"));
+  EXPECT_EQ(data->getLevelsCompletion(), std::vector<bool>{true});
+
+  logged_.clear();
+  AppData::setFirstGame(true);
+  EXPECT_TRUE(loggedAbout("not saved"));
+  EXPECT_TRUE(AppData::firstGame());
+  std::filesystem::remove(dataFolder());
+}
+
+}  // namespace
