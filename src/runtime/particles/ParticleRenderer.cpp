@@ -1,0 +1,48 @@
+#include "runtime/particles/ParticleRenderer.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace rt {
+
+void ParticleRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter) {
+  if (!emitter) return;
+  if (std::find(emitters_.begin(), emitters_.end(), emitter) != emitters_.end()) return;
+  if (const auto other = emitter->renderer_.lock()) other->removeEmitter(emitter);
+  emitters_.push_back(emitter);
+  emitter->renderer_ = std::static_pointer_cast<ParticleRenderer>(shared_from_this());
+  for (const auto& p : emitter->particles_)
+    show(p);
+  place(*emitter);
+}
+
+void ParticleRenderer::removeEmitter(const std::shared_ptr<Emitter>& emitter) {
+  const auto it = std::find(emitters_.begin(), emitters_.end(), emitter);
+  if (it == emitters_.end()) return;
+  for (const auto& p : emitter->particles_)
+    hide(p);
+  emitter->renderer_.reset();
+  emitters_.erase(it);
+}
+
+void ParticleRenderer::show(const Particle& particle) {
+  if (particle.image) addChild(particle.image);
+}
+
+void ParticleRenderer::hide(const Particle& particle) {
+  if (particle.image) removeChild(particle.image.get());
+}
+
+void ParticleRenderer::place(const Emitter& emitter) {
+  constexpr double kDegrees = 180 / std::numbers::pi;
+  for (const auto& p : emitter.particles_) {
+    if (!p.image) continue;
+    DisplayObject& image = *p.image;
+    image.setPosition(p.x, p.y);
+    image.setRotation(p.rotation * kDegrees);
+    image.setScale(p.scale);
+    image.setAlpha(p.alpha * static_cast<double>(p.color >> 24) / 255.0);
+  }
+}
+
+}  // namespace rt

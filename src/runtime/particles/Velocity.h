@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/particles/Initializer.h"
+#include "runtime/particles/Zone.h"
+
+namespace rt {
+
+// A new particle's velocity (units a second) is a random point of the zone.
+class Velocity : public Initializer {
+ public:
+  explicit Velocity(std::shared_ptr<const Zone> zone) : zone_(std::move(zone)) {}
+
+  void initialize(const Emitter& emitter, Particle& particle) override;
+
+ private:
+  std::shared_ptr<const Zone> zone_;
+};
+
+}  // namespace rt
