@@ -68,9 +68,9 @@ TEST_F(Blueprint_SDTest, TellingRowsNameTheirClassAndTheRestAreTheirOwn) {
       {"fx.yellow_star", "YellowStarParticle"},
   };
   for (const auto& [key, artClass] : telling)
-    EXPECT_EQ(registry->getClass(key), artClass) << key;
-  EXPECT_EQ(registry->getClass("fx.snowflake"), "fx.snowflake");
-  EXPECT_EQ(registry->getClass("tools.horse_magnifiy_view"), "tools.horse_magnifiy_view");
+    EXPECT_EQ(registry->artClassOf(key), artClass) << key;
+  EXPECT_EQ(registry->artClassOf("fx.snowflake"), "fx.snowflake");
+  EXPECT_EQ(registry->artClassOf("tools.horse_magnifiy_view"), "tools.horse_magnifiy_view");
 
   int named = 0;
   for (const auto& e : registry->entries())
@@ -82,7 +82,7 @@ TEST_F(Blueprint_SDTest, UnknownKeysHaveNoClass) {
   const auto registry = Blueprint_SD::getInstance();
   for (const char* key :
        {"", "ui.", "tools.horse_magnify_view", "UI.TITLE_VIEW", "PlayAgainGraphics"})
-    EXPECT_EQ(registry->getClass(key), std::nullopt) << key;
+    EXPECT_EQ(registry->artClassOf(key), std::nullopt) << key;
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ TEST_F(LevelDataTest, RowsNameRegisteredArtAndKnownQuests) {
   EXPECT_EQ(quests.size(), 25u);
   std::set<std::string> menus;
   for (const auto& row : LevelData::getInstance()->rows()) {
-    EXPECT_TRUE(registry->getClass(row.character())) << row.character();
+    EXPECT_TRUE(registry->artClassOf(row.character())) << row.character();
     ASSERT_EQ(row.comicsVect().size(), 3u) << row.id();
     for (const auto& comic : row.comicsVect())
-      EXPECT_TRUE(registry->getClass(comic)) << comic;
+      EXPECT_TRUE(registry->artClassOf(comic)) << comic;
     for (const auto& [quest, tool] : row.restrictions()) {
       EXPECT_TRUE(quests.contains(quest)) << quest;
       EXPECT_TRUE(tool.starts_with("tools.") || tool.starts_with("tool.")) << tool;

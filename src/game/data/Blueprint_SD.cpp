@@ -1,8 +1,17 @@
 #include "data/Blueprint_SD.h"
 
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/device/Resets.h"
 
 namespace {
+
+// The shared art library, told which class the key stands for. Telling it on each use keeps the
+// mapping even when the library was replaced (another asset folder) after the registry was built.
+rt::ArtLibrary& artFor(const std::string& key, const std::string& artClass) {
+  auto& library = rt::ArtLibrary::shared();
+  if (artClass != key) library.mapKeyToClass(key, artClass);
+  return library;
+}
 
 struct Row {
   const char* key;
@@ -270,6 +279,7 @@ Blueprint_SD::Blueprint_SD(Key) {
     const std::string artClass = *row.artClass ? row.artClass : row.key;
     entries_.push_back({row.key, artClass});
     byKey_.emplace(row.key, artClass);
+    artFor(row.key, artClass);
   }
 }
 
@@ -283,7 +293,19 @@ std::shared_ptr<Blueprint_SD> Blueprint_SD::getInstance() {
   return instance_;
 }
 
-std::optional<std::string> Blueprint_SD::getClass(const std::string& id) const {
+std::shared_ptr<rt::Clip> Blueprint_SD::getAsset(const std::string& id) const {
+  const auto artClass = artClassOf(id);
+  if (!artClass) return nullptr;
+  return artFor(id, *artClass).createByKey(id);
+}
+
+std::shared_ptr<const rt::ArtClass> Blueprint_SD::getClass(const std::string& id) const {
+  const auto artClass = artClassOf(id);
+  if (!artClass) return nullptr;
+  return artFor(id, *artClass).classForKey(id);
+}
+
+std::optional<std::string> Blueprint_SD::artClassOf(const std::string& id) const {
   const auto found = byKey_.find(id);
   if (found == byKey_.end()) return std::nullopt;
   return found->second;

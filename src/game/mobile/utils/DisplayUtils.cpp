@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/device/Resets.h"
 
 void DisplayUtils::registerReset() {
@@ -44,4 +45,8 @@ void DisplayUtils::determineHDScreen(const std::string&) {
 void DisplayUtils::setGraphicsToSD() {
   registerReset();
   IS_HD_SCREEN = false;
+}
+
+std::shared_ptr<rt::Clip> DisplayUtils::getAsset(const std::string& className) {
+  return rt::ArtLibrary::shared().createByClass(className);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "runtime/display/Clip.h"
 
 // Class-wide screen values read by the layouts, and the resolution switch.
 // Promises:
@@ -24,6 +27,9 @@ class DisplayUtils {
   static void computeRescaleFactors(double stageWidth, double stageHeight, double dpi);
   static void determineHDScreen(const std::string& os);
   static void setGraphicsToSD();
+  // A new instance of the art class of that name, taking presses; throws rt::ArtError when the
+  // art library has no such class.
+  static std::shared_ptr<rt::Clip> getAsset(const std::string& className);
 
  private:
   static void registerReset();
