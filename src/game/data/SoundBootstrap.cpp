@@ -1,5 +1,6 @@
 #include "data/SoundBootstrap.h"
 
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/device/Resets.h"
 #include "runtime/sound/SoundManager.h"
 
@@ -115,8 +116,10 @@ void SoundBootstrap::init() {
   auto& manager = rt::SoundManager::getInstance();
   musicGroup = manager.group("music");
   sfxGroup = manager.group("sfx");
+  // A key without a file of its own in the asset folder plays its synthesized placeholder.
+  const auto assets = rt::ArtLibrary::shared().assetFolder();
   for (const auto& effect : effects())
-    sfxGroup->addSound(effect.key);
+    sfxGroup->addSound(effect.key, rt::resolveSoundSource(assets, effect.key));
   for (const auto& track : soundtracks())
-    musicGroup->addSound(track.key);
+    musicGroup->addSound(track.key, rt::resolveSoundSource(assets, track.key));
 }
