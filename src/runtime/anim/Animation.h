@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace rt::anim {
 
 // What the clock keeps running: a tween, a timeline or a delayed call. Internal to the module.
-class Animation {
+class Animation : public std::enable_shared_from_this<Animation> {
  public:
   enum class Kind { Tween, Timeline, DelayedCall };
 
@@ -15,7 +16,7 @@ class Animation {
   virtual ~Animation() = default;
 
   virtual Kind kind() const = 0;
-  // Moves on by dt scaled seconds; calls finish() when it is over.
+  // Moves on by dt scaled seconds; leaves the clock when it is over.
   virtual void advance(double dt) = 0;
 
   bool paused() const { return paused_; }
