@@ -10,12 +10,6 @@ namespace rt {
 
 namespace {
 
-std::optional<std::string> fromProcessEnvironment(const std::string& name) {
-  const char* value = std::getenv(name.c_str());
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
-
 std::filesystem::path accountHome() {
   std::vector<char> buffer(16384);
   passwd entry{};
@@ -28,8 +22,19 @@ std::filesystem::path accountHome() {
 
 }  // namespace
 
+std::optional<std::string> processEnvironment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::filesystem::path homeFolder(const EnvironmentLookup& environment) {
+  if (const auto home = environment("HOME"); home && !home->empty()) return *home;
+  return accountHome();
+}
+
 std::filesystem::path defaultDataDirectory() {
-  return defaultDataDirectory(fromProcessEnvironment);
+  return defaultDataDirectory(processEnvironment);
 }
 
 std::filesystem::path defaultDataDirectory(const EnvironmentLookup& environment) {
@@ -37,12 +42,7 @@ std::filesystem::path defaultDataDirectory(const EnvironmentLookup& environment)
   if (const auto xdg = environment("XDG_DATA_HOME");
       xdg && std::filesystem::path(*xdg).is_absolute())
     return std::filesystem::path(*xdg) / "mossmend";
-  std::filesystem::path home;
-  if (const auto h = environment("HOME"); h && !h->empty())
-    home = *h;
-  else
-    home = accountHome();
-  return home / ".local" / "share" / "mossmend";
+  return homeFolder(environment) / ".local" / "share" / "mossmend";
 }
 
 }  // namespace rt

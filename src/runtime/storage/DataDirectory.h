@@ -9,6 +9,11 @@ namespace rt {
 
 // Looks up an environment variable; empty when unset.
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
+// The environment of this process.
+std::optional<std::string> processEnvironment(const std::string& name);
+
+// $HOME, else the account's home folder from the user database.
+std::filesystem::path homeFolder(const EnvironmentLookup& environment);
 
 // The folder of the saved record, the analytics log and headless snapshots when --data-dir is not
 // given: $XDG_DATA_HOME/mossmend when XDG_DATA_HOME is an absolute path, else

@@ -1,0 +1,85 @@
+#include "runtime/services/Analytics.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/device/Log.h"
+#include "runtime/device/Resets.h"
+#include "runtime/services/AccountForms.h"
+
+namespace rt {
+
+namespace {
+
+std::string utcNow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
+  return text;
+}
+
+std::unique_ptr<Analytics>& instance() {
+  static std::unique_ptr<Analytics> held;
+  static const bool registered = [] {
+    registerReset([] { instance().reset(); });
+    return true;
+  }();
+  (void)registered;
+  return held;
+}
+
+}  // namespace
+
+Analytics& Analytics::getInstance() {
+  auto& held = instance();
+  if (!held) held = std::make_unique<Analytics>(Key{});
+  return *held;
+}
+
+void Analytics::startSession(std::string_view apiKey) {
+  if (!account::isAnalyticsKey(apiKey))
+    throw std::invalid_argument("analytics: the API key does not have the expected form");
+  append("session-start", nullptr);
+}
+
+void Analytics::logEvent(const std::string& text) {
+  append("event", &text);
+}
+
+void Analytics::endSession() {
+  append("session-end", nullptr);
+}
+
+void Analytics::append(std::string_view kind, const std::string* text) {
+  if (file_.empty()) {
+    log::debug("analytics: no log file set; dropped a " + std::string(kind) + " line");
+    return;
+  }
+  nlohmann::json line = {{"time", utcNow()}, {"kind", kind}};
+  if (text) line["text"] = *text;
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  std::ofstream out(file_, std::ios::app | std::ios::binary);
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out) {
+    if (!failing_) log::warning("analytics: cannot append to " + file_.string());
+    failing_ = true;
+    return;
+  }
+  failing_ = false;
+}
+
+}  // namespace rt
