@@ -1,6 +1,7 @@
 #include "runtime/display/Container.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace rt {
 
@@ -27,7 +28,10 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
 }
 
 void Container::addChildAt(const std::shared_ptr<DisplayObject>& child, int index) {
-  if (!child || child.get() == this) return;
+  if (!child) return;
+  if (const auto* asContainer = dynamic_cast<const Container*>(child.get());
+      asContainer != nullptr && asContainer->contains(this))
+    throw std::invalid_argument("a display object cannot be added inside itself");
   const bool wasOnStage = child->isOnStage();
   if (child->parent_ == this) {
     const auto from = static_cast<std::size_t>(getChildIndex(child.get()));
@@ -121,17 +125,20 @@ bool Container::hitsShape(Point local) const {
       sr && !Rect::of(sr->x, sr->y, sr->width, sr->height).contains(local))
     return false;
   if (hitsContent(local)) return true;
-  for (const auto& child : children_)
-    if (child->hitsShape(child->localMatrix().inverted().apply(local))) return true;
+  for (const auto& child : children_) {
+    const Matrix m = child->localMatrix();
+    if (m.determinant() != 0 && child->hitsShape(m.inverted().apply(local))) return true;
+  }
   return false;
 }
 
-void Container::notifyStage(bool added) {
-  DisplayObject::notifyStage(added);
+bool Container::notifyStage(bool added) {
+  if (!DisplayObject::notifyStage(added)) return false;
   // Listeners may rearrange the children; tell the ones present when the notice began.
   const auto snapshot = children_;
   for (const auto& child : snapshot)
     if (child->parent_ == this) child->notifyStage(added);
+  return true;
 }
 
 }  // namespace rt

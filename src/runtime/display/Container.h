@@ -13,7 +13,9 @@ namespace rt {
 //   parent moves it here;
 // - removing a child that is not here does nothing;
 // - objects that join or leave the stage, and every descendant of theirs, hear
-//   addedToStage or removedFromStage.
+//   addedToStage or removedFromStage (a child moved between two parents on the stage hears
+//   neither);
+// - adding an object inside itself (itself or one of its ancestors) throws.
 class Container : public DisplayObject {
  public:
   Container() = default;
@@ -53,7 +55,7 @@ class Container : public DisplayObject {
 
  protected:
   void copyChildrenTo(Container& out) const;
-  void notifyStage(bool added) override;
+  bool notifyStage(bool added) override;
 
  private:
   void detach(std::size_t index);

@@ -7,7 +7,24 @@
 
 namespace rt {
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+  if (mask_) --mask_->maskUses_;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+  if (m) ++m->maskUses_;
+  if (mask_) --mask_->maskUses_;
+  mask_ = std::move(m);
+}
+
+bool DisplayObject::maskAdmits(Point stagePoint) const {
+  if (!mask_) return true;
+  Matrix toStage = mask_->concatenatedMatrix();
+  if (mask_->parent_ == nullptr && parent_ != nullptr)
+    toStage = parent_->concatenatedMatrix() * mask_->localMatrix();
+  if (toStage.determinant() == 0) return false;
+  return mask_->hitsShape(toStage.inverted().apply(stagePoint));
+}
 
 std::shared_ptr<DisplayObject> DisplayObject::clone() const {
   auto out = std::make_shared<DisplayObject>();
@@ -29,7 +46,7 @@ void DisplayObject::copyPropertiesTo(DisplayObject& out) const {
   out.id_ = id_;
   out.artKey_ = artKey_;
   out.tint_ = tint_;
-  out.mask_ = mask_ ? mask_->clone() : nullptr;
+  out.setMask(mask_ ? mask_->clone() : nullptr);
   out.scrollRect_ = scrollRect_;
 }
 
@@ -53,11 +70,14 @@ void DisplayObject::removeFromParent() {
   if (parent_ != nullptr) parent_->removeChild(this);
 }
 
-void DisplayObject::notifyStage(bool added) {
+bool DisplayObject::notifyStage(bool added) {
+  if (stageNoticeAdded_ == added) return false;
+  stageNoticeAdded_ = added;
   if (added)
     addedToStage_.dispatch();
   else
     removedFromStage_.dispatch();
+  return true;
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -138,7 +158,10 @@ bool DisplayObject::hitsShape(Point local) const {
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
   const Point p{stageX, stageY};
   if (!shapeFlag) return getBounds(nullptr).contains(p);
-  return hitsShape(globalToLocal(p));
+  // A collapsed transform (scale 0) has no inverse: nothing of the object covers any point.
+  const Matrix toStage = concatenatedMatrix();
+  if (toStage.determinant() == 0) return false;
+  return hitsShape(toStage.inverted().apply(p));
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

@@ -78,9 +78,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setTint(Tint t) { tint_ = t; }
   void setTint(std::uint32_t color, double amount) { tint_ = {color, amount}; }
 
-  // Any display object; its drawn content clips this one. A mask is not drawn itself.
+  // Any display object; its drawn content clips this one. A mask is not drawn itself, nor hit by
+  // the pointer. It is placed by its own transform in its parent's space, or in this object's
+  // parent's space when it has no parent.
   const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
-  void setMask(std::shared_ptr<DisplayObject> m) { mask_ = std::move(m); }
+  void setMask(std::shared_ptr<DisplayObject> m);
+  // Whether some object uses this one as its mask.
+  bool isMask() const { return maskUses_ > 0; }
+  // Whether a stage point lies in the mask's drawn shape; true when there is no mask.
+  bool maskAdmits(Point stagePoint) const;
   // Shows only this rectangle of the object's own space, moved to (0, 0).
   const std::optional<Rect>& scrollRect() const { return scrollRect_; }
   void setScrollRect(std::optional<Rect> r) { scrollRect_ = r; }
@@ -141,7 +147,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   // Copies this object's own properties into a fresh copy.
   void copyPropertiesTo(DisplayObject& out) const;
-  virtual void notifyStage(bool added);
+  // Tells this object (and, for containers, its descendants) that it joined or left the stage;
+  // an object hears each notice only after the opposite one, so removed always follows added.
+  // Returns false when it had heard this notice already.
+  virtual bool notifyStage(bool added);
 
  private:
   friend class Container;
@@ -152,8 +161,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string name_, id_, artKey_;
   Tint tint_;
   std::shared_ptr<DisplayObject> mask_;
+  int maskUses_ = 0;  // how many objects use this one as their mask
   std::optional<Rect> scrollRect_;
-  Container* parent_ = nullptr;  // non-owning; kept by the parent, cleared when it lets go
+  Container* parent_ = nullptr;    // non-owning; kept by the parent, cleared when it lets go
+  bool stageNoticeAdded_ = false;  // the last stage notice it heard was addedToStage
   std::unique_ptr<PointerSignals> pointer_;
   Signal<> addedToStage_;
   Signal<> removedFromStage_;
