@@ -57,7 +57,9 @@ void TimelineCore::seek(double t) {
   const double cycleLength = pass + options_.repeatDelay;
   int cycle = 0;
   if (options_.repeat != 0 && cycleLength > kEpsilon) {
-    const double whole = std::floor((t + kEpsilon) / cycleLength);
+    double whole = std::floor((t + kEpsilon) / cycleLength);
+    // Landing exactly on the end of a pass shows that end; the next pass begins after it.
+    if (whole > 0 && t - whole * cycleLength <= kEpsilon) --whole;
     cycle = options_.repeat > 0 ? static_cast<int>(std::min<double>(whole, options_.repeat))
                                 : static_cast<int>(whole);
   }

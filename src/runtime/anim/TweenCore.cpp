@@ -124,7 +124,9 @@ void TweenCore::render(double t) {
     return;
   }
   const double cycleLength = duration_ + options_.repeatDelay;
-  const double cycle = std::floor((local + anim::kEpsilon) / cycleLength);
+  double cycle = std::floor((local + anim::kEpsilon) / cycleLength);
+  // Landing exactly on the end of a pass shows that end; the next pass begins after it.
+  if (cycle > 0 && local - cycle * cycleLength <= anim::kEpsilon) --cycle;
   const double within = std::clamp(local - cycle * cycleLength, 0.0, duration_);
   double p = within / duration_;
   if (options_.yoyo && std::fmod(cycle, 2) == 1) p = 1 - p;
