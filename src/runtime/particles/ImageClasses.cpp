@@ -17,7 +17,27 @@ std::vector<std::string> namesOf(const std::vector<WeightedClass>& classes) {
   return names;
 }
 
+std::vector<WeightedClass> byName(const std::vector<WeightedArt>& classes) {
+  std::vector<WeightedClass> out;
+  for (const auto& c : classes) {
+    if (!c.art) throw std::invalid_argument("particle images need an art class, not none");
+    out.push_back({c.art->name(), c.weight});
+  }
+  return out;
+}
+
+ImageFactory artFactory(std::vector<WeightedArt> classes) {
+  return [classes = std::move(classes)](const std::string& name) -> std::shared_ptr<DisplayObject> {
+    for (const auto& c : classes)
+      if (c.art->name() == name) return c.art->create();
+    return nullptr;
+  };
+}
+
 }  // namespace
+
+ImageClasses::ImageClasses(std::vector<WeightedArt> classes, std::size_t prefill)
+    : ImageClasses(byName(classes), artFactory(classes), prefill) {}
 
 ImageClasses::ImageClasses(std::vector<WeightedClass> classes, ImageFactory factory,
                            std::size_t prefill)

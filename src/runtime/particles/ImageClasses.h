@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/art/ArtClass.h"
 #include "runtime/particles/ImagePool.h"
 #include "runtime/particles/Initializer.h"
 
@@ -15,12 +16,19 @@ struct WeightedClass {
   double weight = 1;
 };
 
+struct WeightedArt {
+  std::shared_ptr<const ArtClass> art;
+  double weight = 1;
+};
+
 // Gives each new particle an image of one of the art classes, picked by weight, from a pool the
 // image returns to when the particle dies. A pre-fill of n makes n images up front, shared out
 // among the classes by weight, so the first bursts make none.
 class ImageClasses : public Initializer {
  public:
   ImageClasses(std::vector<WeightedClass> classes, ImageFactory factory, std::size_t prefill = 0);
+  // Images made by the art classes themselves (the game's art by key, for instance).
+  explicit ImageClasses(std::vector<WeightedArt> classes, std::size_t prefill = 0);
 
   void initialize(const Emitter& emitter, Particle& particle) override;
 

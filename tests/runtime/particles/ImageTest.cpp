@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ParticleFixture.h"
+#include "runtime/art/ArtClass.h"
+#include "runtime/display/Clip.h"
 #include "runtime/particles/Age.h"
 #include "runtime/particles/Burst.h"
 #include "runtime/particles/ColorInit.h"
@@ -69,6 +71,27 @@ TEST_F(ImageTest, ColourUsesOneRatioForAllChannels) {
   randoms({0.5});
   e->start();
   EXPECT_EQ(e->particles().front().color, 0xC0800080u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageTest, ArtClassesMakeTheirOwnImages) {
+  auto blueprint = rt::make<rt::Clip>();
+  blueprint->addChild(rt::make<rt::Shape>());
+  const auto star = std::make_shared<const rt::ArtClass>("OrangeStarParticle", blueprint);
+  rt::ImageClasses images({{star, 1}}, 3);
+  ASSERT_EQ(images.pool().spares(0), 3u);
+  auto e = std::make_shared<rt::Emitter>();
+  e->setCounter(std::make_shared<rt::Burst>(1));
+  e->addInitializer(std::make_shared<rt::ImageClasses>(std::vector<rt::WeightedArt>{{star, 1}}));
+  e->start();
+  const auto image = e->particles().front().image;
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->artKey(), "OrangeStarParticle");
+  EXPECT_NE(image, blueprint);
+  EXPECT_THROW(rt::ImageClasses({{nullptr, 1}}), std::invalid_argument);
 }
 
 }  // namespace
