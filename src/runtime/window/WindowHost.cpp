@@ -33,6 +33,15 @@ struct TextureDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 
+// SDL falls back to drivers that draw nowhere when there is no display; those only count when
+// asked for by name.
+bool showsOnScreen(const char* driver) {
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return !name.empty();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && name == asked;
+}
+
 }  // namespace
 
 struct WindowHost::Impl {
@@ -140,12 +149,14 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
   // Touch events stay touch events; mouse events made from them are dropped by their id.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    log::debug(std::string("window: SDL video: ") + SDL_GetError());
+  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (video) impl->video = std::make_unique<SdlVideo>();
+  if (!video || !showsOnScreen(SDL_GetCurrentVideoDriver())) {
+    log::debug(std::string("window: SDL video: ") +
+               (video ? SDL_GetCurrentVideoDriver() : SDL_GetError()));
     if (error) *error = "no display found: run with --headless, or from a desktop session";
     return nullptr;
   }
-  impl->video = std::make_unique<SdlVideo>();
 
   SDL_Rect display{0, 0, kDefaultWidth, kDefaultHeight};
   SDL_GetDisplayBounds(0, &display);
