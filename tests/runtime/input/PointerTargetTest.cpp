@@ -1,0 +1,117 @@
+#include "runtime/input/PointerTarget.h"
+
+#include <gtest/gtest.h>
+
+#include "Scene.h"
+
+namespace {
+
+using input_test::Scene;
+
+std::string targetName(Scene& s, double x, double y) {
+  const auto t = rt::findPointerTarget(*s.stage, {x, y});
+  return t.get() == s.stage.get() ? "stage" : t->name();
+}
+
+TEST(PointerTarget, TheFlagsDecideWhoTakesThePress) {
+  struct Case {
+    bool parentEnabled, parentChildren, childEnabled;
+    const char* target;
+  };
+  const Case cases[] = {
+      {true, true, true, "child"},    {true, true, false, "parent"},  {true, false, true, "parent"},
+      {true, false, false, "parent"}, {false, true, true, "child"},   {false, true, false, "below"},
+      {false, false, true, "below"},  {false, false, false, "below"},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    s.stage->addChild(Scene::box("below", 0, 0, 200, 200));
+    auto parent = Scene::group("parent");
+    parent->setMouseEnabled(c.parentEnabled);
+    parent->setMouseChildren(c.parentChildren);
+    auto child = Scene::box("child", 0, 0, 100, 100);
+    child->setMouseEnabled(c.childEnabled);
+    parent->addChild(child);
+    s.stage->addChild(parent);
+    EXPECT_EQ(targetName(s, 50, 50), c.target)
+        << c.parentEnabled << c.parentChildren << c.childEnabled;
+  }
+}
+
+TEST(PointerTarget, WhatIsDrawnAndWhereDecidesWhatIsHit) {
+  struct Case {
+    const char* what;
+    void (*change)(rt::Container& holder, rt::Shape& child);
+    const char* target;
+  };
+  const Case cases[] = {
+      {"untouched", [](rt::Container&, rt::Shape&) {}, "child"},
+      {"alpha 0 is still hit", [](rt::Container&, rt::Shape& c) { c.setAlpha(0); }, "child"},
+      {"hidden child", [](rt::Container&, rt::Shape& c) { c.setVisible(false); }, "below"},
+      {"hidden ancestor", [](rt::Container& h, rt::Shape&) { h.setVisible(false); }, "below"},
+      {"transparent ancestor", [](rt::Container& h, rt::Shape&) { h.setAlpha(0); }, "child"},
+      {"scaled to nothing", [](rt::Container& h, rt::Shape&) { h.setScale(0); }, "below"},
+      {"scroll rectangle elsewhere",
+       [](rt::Container& h, rt::Shape&) { h.setScrollRect(rt::Rect::of(0, 0, 40, 40)); }, "below"},
+      {"masked elsewhere",
+       [](rt::Container& h, rt::Shape&) { h.setMask(Scene::box("m", 70, 70, 10, 10)); }, "below"},
+      {"masked here",
+       [](rt::Container& h, rt::Shape&) { h.setMask(Scene::box("m", 40, 40, 20, 20)); }, "child"},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    s.stage->addChild(Scene::box("below", 0, 0, 200, 200));
+    auto holder = Scene::group("holder");
+    auto child = Scene::box("child", 0, 0, 100, 100);
+    holder->addChild(child);
+    s.stage->addChild(holder);
+    c.change(*holder, *child);
+    EXPECT_EQ(targetName(s, 50, 50), c.target) << c.what;
+  }
+}
+
+TEST(PointerTarget, APictureWithoutInputLetsThePressReachTheHotspotBeneath) {
+  Scene s;
+  auto button = Scene::group("button");
+  auto hotspot = Scene::box("hotspot", 0, 0, 100, 100);
+  hotspot->setAlpha(0);
+  auto picture = Scene::group("picture");
+  picture->setMouseEnabled(false);
+  picture->setMouseChildren(false);
+  picture->addChild(Scene::box("art", 0, 0, 150, 150));
+  button->addChild(hotspot);
+  button->addChild(picture);
+  s.stage->addChild(button);
+  EXPECT_EQ(targetName(s, 50, 50), "hotspot");
+  EXPECT_EQ(targetName(s, 120, 120), "button") << "its own art still belongs to the button";
+  EXPECT_EQ(targetName(s, 300, 300), "stage");
+}
+
+TEST(PointerTarget, AMaskOnTheListIsNeitherDrawnNorHit) {
+  Scene s;
+  s.stage->addChild(Scene::box("below", 0, 0, 200, 200));
+  auto content = Scene::box("content", 0, 0, 100, 100);
+  auto mask = Scene::box("mask", 0, 0, 100, 100);
+  s.stage->addChild(content);
+  s.stage->addChild(mask);
+  content->setMask(mask);
+  EXPECT_EQ(targetName(s, 50, 50), "content");
+}
+
+TEST(PointerTarget, TransformedContentIsHitWhereItIsDrawn) {
+  Scene s;
+  auto layer = Scene::group("layer");
+  layer->setPosition(400, 0);
+  layer->setScale(2);
+  auto arrow = Scene::box("arrow", 0, 0, 50, 20);
+  arrow->setRotation(90);
+  arrow->setScaleX(-1);
+  layer->addChild(arrow);
+  s.stage->addChild(layer);
+  // The arrow covers layer x in [-20, 0] and y in [-50, 0]: off the top of the stage but for
+  // a strip just left of x = 400.
+  EXPECT_EQ(targetName(s, 390, -10), "arrow");
+  EXPECT_EQ(targetName(s, 410, 10), "stage");
+}
+
+}  // namespace
