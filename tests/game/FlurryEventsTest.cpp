@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
+#include "GameTest.h"
 #include "mobile/flurry/FlurryEvents.h"
+#include "runtime/services/Analytics.h"
 
 namespace {
 
@@ -79,6 +82,36 @@ TEST(FlurryEventsTest, EveryAnsweredTextIsDistinctAndNamesItsKind) {
     check(Logger::Exit, id, "minigame");
   }
   EXPECT_EQ(seen.size(), 6u * 4 + 6u * 5);
+}
+
+}  // namespace
+
+namespace {
+
+class FlurryLoggersTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    rt::Analytics::getInstance().setLogFile(dataFolder() / "analytics.jsonl");
+  }
+  std::vector<std::string> loggedLines() const {
+    std::ifstream in(dataFolder() / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_F(FlurryLoggersTest, EachCallSendsExactlyItsOneTextOrNothing) {
+  FlurryEvents::logExitEvent("level.bunny_care");
+  FlurryEvents::logWinEvent("level.puppy_care");
+  FlurryEvents::logEnterEvent("levelsEnum.no_level");
+  FlurryEvents::logRestartEvent("level.kitty_minigame");
+  const auto lines = loggedLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"User exits pony bunny stage\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"User restarted kitty minigame\""), std::string::npos) << lines[1];
 }
 
 }  // namespace

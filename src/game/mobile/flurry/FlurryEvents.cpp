@@ -1,5 +1,7 @@
 #include "mobile/flurry/FlurryEvents.h"
 
+#include "runtime/services/Analytics.h"
+
 namespace {
 
 struct CareRow {
@@ -93,4 +95,32 @@ std::optional<std::string> FlurryEvents::textFor(Logger logger, std::string_view
     if (levelId == row.id)
       if (const char* text = minigameText(row, logger)) return text;
   return std::nullopt;
+}
+
+void FlurryEvents::log(Logger logger, const std::string& id) {
+  auto& analytics = rt::Analytics::getInstance();
+  if (!analytics.isSupported()) return;
+  if (const auto text = textFor(logger, id)) analytics.logEvent(*text);
+}
+
+void FlurryEvents::logEnterEvent(const std::string& id) {
+  log(Logger::Enter, id);
+}
+void FlurryEvents::logCaringCompleteEvent(const std::string& id) {
+  log(Logger::CaringComplete, id);
+}
+void FlurryEvents::logClothingCompleteEvent(const std::string& id) {
+  log(Logger::ClothingComplete, id);
+}
+void FlurryEvents::logExitEvent(const std::string& id) {
+  log(Logger::Exit, id);
+}
+void FlurryEvents::logWinEvent(const std::string& id) {
+  log(Logger::Win, id);
+}
+void FlurryEvents::logLoseEvent(const std::string& id) {
+  log(Logger::Lose, id);
+}
+void FlurryEvents::logRestartEvent(const std::string& id) {
+  log(Logger::Restart, id);
 }

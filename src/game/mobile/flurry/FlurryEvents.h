@@ -82,4 +82,17 @@ class FlurryEvents {
 
   // The one text the logger sends for the level id; none for an id it does not answer.
   static std::optional<std::string> textFor(Logger logger, std::string_view levelId);
+
+  // Each sends its text for the level id, and nothing for an id it does not answer or while the
+  // analytics service is unsupported. None can fail the caller.
+  static void logEnterEvent(const std::string& id);
+  static void logCaringCompleteEvent(const std::string& id);
+  static void logClothingCompleteEvent(const std::string& id);
+  static void logExitEvent(const std::string& id);
+  static void logWinEvent(const std::string& id);
+  static void logLoseEvent(const std::string& id);
+  static void logRestartEvent(const std::string& id);
+
+ private:
+  static void log(Logger logger, const std::string& id);
 };
