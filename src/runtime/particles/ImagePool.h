@@ -19,8 +19,6 @@ class ImagePool {
  public:
   ImagePool(std::vector<std::string> classNames, ImageFactory factory);
 
-  std::size_t numClasses() const { return classes_.size(); }
-  const std::string& className(std::size_t index) const { return classes_[index].name; }
 
   std::shared_ptr<DisplayObject> take(std::size_t classIndex);
   void give(std::size_t classIndex, std::shared_ptr<DisplayObject> image);
