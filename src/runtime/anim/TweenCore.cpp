@@ -68,9 +68,9 @@ bool Channel::moves(std::string_view key) const {
 TweenCore::TweenCore(Target target, double duration, std::vector<Channel> channels, Options options)
     : target_(std::move(target)),
       duration_(duration),
+      hadChannels_(!channels.empty()),
       channels_(std::move(channels)),
-      options_(std::move(options)),
-      hadChannels_(!channels_.empty()) {}
+      options_(std::move(options)) {}
 
 bool TweenCore::live() const {
   if (killed_) return false;
@@ -123,13 +123,17 @@ void TweenCore::render(double t) {
     complete();
     return;
   }
+  if (options_.repeat == 0) {
+    apply(options_.ease(local / duration_));
+    return;
+  }
   const double cycleLength = duration_ + options_.repeatDelay;
   double cycle = std::floor((local + anim::kEpsilon) / cycleLength);
   // Landing exactly on the end of a pass shows that end; the next pass begins after it.
   if (cycle > 0 && local - cycle * cycleLength <= anim::kEpsilon) --cycle;
   const double within = std::clamp(local - cycle * cycleLength, 0.0, duration_);
   double p = within / duration_;
-  if (options_.yoyo && std::fmod(cycle, 2) == 1) p = 1 - p;
+  if (options_.yoyo && (static_cast<long long>(cycle) & 1) == 1) p = 1 - p;
   apply(options_.ease(p));
 }
 

@@ -16,14 +16,15 @@ namespace rt::tween {
 
 // One animated number (or tint, or point on a path) of a tween.
 struct Channel {
+  // What every frame reads comes first, in one cache line.
   Field field = Field::Custom;
+  double start = 0, change = 0;
+  std::shared_ptr<const Accessor> accessor;
   std::string name;  // what overwrite and kill go by: "x", "alpha", "path", an accessor's name
   Value to = 0;
   std::optional<double> presetStart;  // from and fromTo: the start fixed at creation
   std::optional<Tint> presetTint;
-  double start = 0, change = 0;
   Tint startTint, endTint;
-  std::shared_ptr<const Accessor> accessor;
   std::vector<Point> waypoints;
   std::shared_ptr<const CatmullRom> curve;
 
@@ -76,15 +77,16 @@ class TweenCore : public anim::Animation {
   double endRatio() const;
   void complete();
 
+  // What every frame reads comes first.
   Target target_;
+  double time_ = 0;
   double duration_;
+  bool initialised_ = false, started_ = false, done_ = false, killed_ = false;
+  bool child_ = false;
+  bool hadChannels_;
   std::vector<Channel> channels_;
   Options options_;
-  bool hadChannels_;
   std::weak_ptr<anim::Animation> parent_;
-  bool child_ = false;
-  double time_ = 0;
-  bool initialised_ = false, started_ = false, done_ = false, killed_ = false;
 };
 
 }  // namespace rt::tween
