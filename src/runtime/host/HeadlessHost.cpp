@@ -1,0 +1,80 @@
+#include "runtime/host/HeadlessHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+// The point a fraction of the way along a polyline, by length.
+Point along(const std::vector<Point>& path, double fraction) {
+  double total = 0;
+  for (std::size_t i = 1; i < path.size(); ++i)
+    total += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+  double left = total * fraction;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const double len = std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+    if (len > 0 && left <= len) {
+      const double t = left / len;
+      return {path[i - 1].x + (path[i].x - path[i - 1].x) * t,
+              path[i - 1].y + (path[i].y - path[i - 1].y) * t};
+    }
+    left -= len;
+  }
+  return path.back();
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(int width, int height, double dpi)
+    : loop_(make<Stage>(width, height, dpi)) {}
+
+void HeadlessHost::runFrames(long frames) {
+  for (long i = 0; i < frames; ++i)
+    loop_.runFrame(kFrameSeconds);
+}
+
+void HeadlessHost::wait(double seconds) {
+  if (!(seconds > 0)) return;
+  // The small allowance keeps 0.5 s at 30 frames despite rounding in the product.
+  runFrames(static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+}
+
+void HeadlessHost::press(Point p) {
+  loop_.queuePress(p);
+  runFrames(1);
+}
+void HeadlessHost::move(Point p) {
+  loop_.queueMove(p);
+  runFrames(1);
+}
+void HeadlessHost::release(Point p) {
+  loop_.queueRelease(p);
+  runFrames(1);
+}
+
+void HeadlessHost::tap(Point p) {
+  press(p);
+  release(p);
+}
+
+void HeadlessHost::drag(const std::vector<Point>& path, long frames) {
+  if (path.empty()) return;
+  frames = std::max(frames, 1L);
+  press(path.front());
+  for (long i = 1; i <= frames; ++i)
+    move(along(path, static_cast<double>(i) / static_cast<double>(frames)));
+  release(path.back());
+}
+
+void HeadlessHost::activate() {
+  loop_.queueActivation(true);
+  runFrames(1);
+}
+void HeadlessHost::deactivate() {
+  loop_.queueActivation(false);
+  runFrames(1);
+}
+
+}  // namespace rt
