@@ -120,7 +120,7 @@ BENCHMARK(BM_Update);
 void BM_Draw(benchmark::State& state) {
   Scene scene;
   rt::Image frame(1920, 1080);
-  const rt::Renderer renderer;
+  rt::Renderer renderer;
   const std::size_t before = allocations.load();
   for (auto _ : state) {
     std::fill(frame.pixels.begin(), frame.pixels.end(), 0xFF000000u);
@@ -133,7 +133,7 @@ BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
 void BM_UpdateAndDraw(benchmark::State& state) {
   Scene scene;
   rt::Image frame(1920, 1080);
-  const rt::Renderer renderer;
+  rt::Renderer renderer;
   const std::size_t before = allocations.load();
   for (auto _ : state) {
     rt::anim::advance(kFrame);

@@ -19,7 +19,6 @@ class ImagePool {
  public:
   ImagePool(std::vector<std::string> classNames, ImageFactory factory);
 
-
   std::shared_ptr<DisplayObject> take(std::size_t classIndex);
   void give(std::size_t classIndex, std::shared_ptr<DisplayObject> image);
   // Makes spares of one class up to `count`.
