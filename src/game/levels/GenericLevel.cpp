@@ -1,0 +1,48 @@
+#include "levels/GenericLevel.h"
+
+GenericLevel::GenericLevel() = default;
+
+void GenericLevel::show() {
+  setVisible(true);
+}
+
+void GenericLevel::hide() {
+  setVisible(false);
+}
+
+void GenericLevel::update(double time) {
+  fsm.update(time);
+}
+
+void GenericLevel::endLevel() {
+  started = false;
+  nextState = 0;
+  completed.dispatch(true, type);
+}
+
+void GenericLevel::startLevel() {
+  started = true;
+  nextState = 0;
+  if (!states_.empty()) fsm.changeState(states_.front());
+  nextState = 1;
+}
+
+void GenericLevel::goToNextState() {
+  if (nextState < 0 || static_cast<std::size_t>(nextState) >= states_.size()) return;
+  fsm.changeState(states_[static_cast<std::size_t>(nextState)]);
+  ++nextState;
+}
+
+void GenericLevel::initLevel() {
+  type = "generic";
+}
+
+void GenericLevel::addState(std::shared_ptr<rt::State> state) {
+  states_.push_back(std::move(state));
+}
+
+void GenericLevel::resetLevel() {}
+
+std::weak_ptr<GenericLevel> GenericLevel::self() {
+  return std::static_pointer_cast<GenericLevel>(shared_from_this());
+}

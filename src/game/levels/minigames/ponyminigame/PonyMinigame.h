@@ -1,0 +1,9 @@
+#pragma once
+
+#include "levels/GenericMinigameLevel.h"
+
+// One of the five minigames; its game comes with the minigames themselves.
+class PonyMinigame : public GenericMinigameLevel {
+ public:
+  const char* className() const override { return "PonyMinigame"; }
+};
