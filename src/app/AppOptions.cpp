@@ -1,0 +1,67 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+// "1024x768" into its two positive numbers.
+std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int w = 0, h = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto [wEnd, wErr] = std::from_chars(begin, begin + x, w);
+  const auto [hEnd, hErr] = std::from_chars(begin + x + 1, end, h);
+  if (wErr != std::errc{} || hErr != std::errc{} || wEnd != begin + x || hEnd != end || w <= 0 ||
+      h <= 0)
+    return std::nullopt;
+  return std::pair{w, h};
+}
+
+}  // namespace
+
+std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
+  AppOptions o;
+  CLI::App cli{"Mossmend: a vet game for children"};
+  std::string size;
+  std::vector<std::string> artSheet;
+  cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock");
+  cli.add_option("--size", size, "Stage size in pixels, WxH (default 1024x768)");
+  cli.add_option("--dpi", o.dpi, "Screen DPI")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", o.seed, "Seed of the random source");
+  cli.add_option("--data-dir", o.dataDir, "Folder of the save record, logs and snapshots");
+  cli.add_flag("--verbose", o.verbose, "Write debug lines to stderr");
+  cli.add_option("--script", o.script, "Run the commands of this file");
+  cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+  cli.add_option("--assets", o.assetsDir, "Folder of the art and sound");
+  cli.add_option("--art-sheet", artSheet, "Draw every art class to OUT.png, optionally by PREFIX")
+      ->expected(1, 2);
+  try {
+    cli.parse(argc, argv);
+    if (!size.empty()) {
+      const auto wh = parseSize(size);
+      if (!wh) throw CLI::ValidationError("--size", "expected WxH, got " + size);
+      o.width = wh->first;
+      o.height = wh->second;
+    }
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << e.what() << "\n" << cli.help();
+    return 2;
+  }
+  if (!artSheet.empty()) {
+    o.artSheet = artSheet[0];
+    if (artSheet.size() > 1) o.artSheetPrefix = artSheet[1];
+  }
+  return o;
+}
+
+}  // namespace app

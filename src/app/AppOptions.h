@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+  bool headless = false;
+  int width = 1024;
+  int height = 768;
+  double dpi = 132;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> dataDir;
+  bool verbose = false;
+  std::optional<std::string> script;
+  bool fullscreen = false;
+  std::optional<std::string> assetsDir;
+  std::optional<std::string> artSheet;  // the picture to write
+  std::string artSheetPrefix;           // only keys starting with it; empty for all
+};
+
+// The options, or the exit code when the run ends here (0 after --help; 2 after a bad option,
+// with the usage printed to stderr).
+std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv);
+
+}  // namespace app

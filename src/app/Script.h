@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/host/HeadlessHost.h"
+
+namespace app {
+
+// A line that cannot be understood; the text says what is wrong with it.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What a running script works on.
+struct ScriptRun {
+  rt::HeadlessHost& host;
+  bool quit = false;
+};
+
+// A parsed command, ready to run.
+using ScriptAction = std::function<void(ScriptRun&)>;
+
+// The words after a command's name, read with checks that throw ScriptError.
+class ScriptArgs {
+ public:
+  ScriptArgs(std::string command, std::vector<std::string> words)
+      : command_(std::move(command)), words_(std::move(words)) {}
+  // Throws unless there are exactly n words (names them in `usage`, "X Y").
+  void expect(std::size_t n, const char* usage) const;
+  double number(std::size_t i) const;
+  // A number of seconds: finite and not negative.
+  double seconds(std::size_t i) const;
+  const std::string& word(std::size_t i) const { return words_.at(i); }
+
+ private:
+  std::string command_;
+  std::vector<std::string> words_;
+};
+
+// The commands a script may use, each with the parser of its arguments. Promises:
+// - a line is a command name and its arguments separated by blanks; blank lines and lines
+//   starting with # are skipped;
+// - the whole file is parsed before anything runs; the first bad line throws ScriptError with
+//   "script FILE:LINE: what is wrong", a file that cannot be read "script FILE: ...".
+class ScriptCommands {
+ public:
+  using Parser = std::function<ScriptAction(const ScriptArgs&)>;
+  void add(const std::string& name, Parser parser);
+
+  std::vector<ScriptAction> parseFile(const std::string& path) const;
+  std::vector<ScriptAction> parseText(const std::string& text, const std::string& fileName) const;
+
+ private:
+  std::map<std::string, Parser> parsers_;
+};
+
+// Runs parsed actions until they end or one asks to quit.
+void runScript(const std::vector<ScriptAction>& actions, ScriptRun& run);
+
+}  // namespace app
