@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder with a script in it, and the results of running a program there.
+struct AppRun {
+  fs::path dir;
+  int exitCode = -1;
+  std::string err;
+
+  explicit AppRun(const std::string& name) {
+    dir = fs::temp_directory_path() / ("mossmend_e2e_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~AppRun() { fs::remove_all(dir); }
+
+  void write(const std::string& file, const std::string& text) const {
+    std::ofstream(dir / file) << text;
+  }
+  std::string read(const std::string& file) const {
+    std::ifstream in(dir / file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void run(const std::string& program, const std::string& args) {
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + program + "' " + args + " >out.txt 2>err.txt </dev/null";
+    const int status = std::system(command.c_str());
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    err = read("err.txt");
+  }
+};
+
+TEST(HeadlessRun, ATapOnTheSceneShowsInTheTree) {
+  AppRun r("tap");
+  r.write("tap.txt",
+          "# before and after a tap on the button\n"
+          "tree before.txt\n"
+          "\n"
+          "tap 150 100\n"
+          "wait 0.5\n"
+          "tree after.txt\n"
+          "quit\n"
+          "tree never.txt\n");
+  r.run(MOSSMEND_TEST_SCENE, "--headless --size 800x600 --script tap.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.read("before.txt"),
+            "scene Container bounds=100,50,200,154.8 visible alpha=1\n"
+            "  button Shape bounds=100,50,200,100 visible alpha=1\n"
+            "  label Text bounds=100,184.8,89.6,20 visible alpha=1 text=\"say \\\"hi\\\"\"\n"
+            "  lamp Clip key=menu.lamp bounds=350,50,0,0 hidden alpha=1 frame=1/2\n");
+  EXPECT_EQ(r.read("after.txt"),
+            "scene Container bounds=100,50,260,178.8 visible alpha=1\n"
+            "  button Shape bounds=100,50,200,100 visible alpha=0.5\n"
+            "  label Text bounds=100,184.8,67.2,44 visible alpha=1 text=\"tapped\\ntwice?\"\n"
+            "  lamp Clip key=menu.lamp bounds=350,50,10,10 hidden alpha=1 frame=2/2\n"
+            "    bulb Shape bounds=350,50,10,10 visible alpha=1\n");
+  EXPECT_FALSE(fs::exists(r.dir / "never.txt")) << "quit ends the script";
+}
+
+TEST(HeadlessRun, TheGameWithoutItsEntryRunsAnEmptyStage) {
+  AppRun r("empty");
+  r.write("s.txt", "wait 1\ntree t.txt\n");
+  r.run(MOSSMEND_APP, "--headless --seed 3 --dpi 200 --script s.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(fs::exists(r.dir / "t.txt"));
+  EXPECT_EQ(r.read("t.txt"), "");
+}
+
+TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
+  struct Case {
+    const char* what;
+    const char* script;  // null: no script file is written
+    const char* args;
+    int exitCode;
+    const char* errorStart;
+  };
+  const Case cases[] = {
+      {"unknown option", nullptr, "--headless --bogus", 2, "The following argument was not"},
+      {"bad size", nullptr, "--headless --size 800by600", 2, "--size: expected WxH"},
+      {"missing script", nullptr, "--headless --script gone.txt", 2,
+       "script gone.txt: cannot be opened"},
+      {"unknown command", "tree t.txt\nwait 1\nfly 3 4\n", "--headless --script s.txt", 2,
+       "script s.txt:3: unknown command \"fly\""},
+      {"missing argument", "tree t.txt\n\n# x\ntap 10\n", "--headless --script s.txt", 2,
+       "script s.txt:4: tap takes 2 arguments: X Y, got 1"},
+      {"not a number", "tree t.txt\nmove 1 north\n", "--headless --script s.txt", 2,
+       "script s.txt:2: move: \"north\" is not a number"},
+      {"negative time", "tree t.txt\ndrag 0 0 5 5 -1\n", "--headless --script s.txt", 2,
+       "script s.txt:2: drag: a time cannot be negative"},
+      {"extra argument", "tree t.txt\nquit now\n", "--headless --script s.txt", 2,
+       "script s.txt:2: quit takes 0 arguments, got 1"},
+      {"no display", nullptr, "--size 800x600", 1, "no display found: run with --headless"},
+  };
+  for (const auto& c : cases) {
+    AppRun r("bad");
+    if (c.script != nullptr) r.write("s.txt", c.script);
+    r.run(MOSSMEND_APP, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(r.err.rfind(c.errorStart, 0), 0u) << c.what << ": " << r.err;
+    EXPECT_FALSE(fs::exists(r.dir / "t.txt")) << c.what << ": nothing may run";
+  }
+}
+
+TEST(HeadlessRun, AnUnknownOptionPrintsTheUsage) {
+  AppRun r("usage");
+  r.run(MOSSMEND_APP, "--headless --frobnicate");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+  EXPECT_NE(r.err.find("--script"), std::string::npos);
+}
+
+TEST(HeadlessRun, ATreeThatCannotBeWrittenFailsTheRun) {
+  AppRun r("unwritable");
+  r.write("s.txt", "tree no/such/folder/t.txt\n");
+  r.run(MOSSMEND_APP, "--headless --script s.txt");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("tree no/such/folder/t.txt: cannot be written"), std::string::npos) << r.err;
+}
+
+}  // namespace
