@@ -33,11 +33,17 @@ void buildScene(const std::shared_ptr<rt::Stage>& stage, const app::AppOptions&)
   scene->addChild(lamp);
   stage->addChild(scene);
 
-  button->pointer().click.add(button, [button, label, lamp](rt::PointerEvent&) {
-    button->setAlpha(0.5);
-    label->setText("tapped\ntwice?");
-    lamp->gotoAndStop(2);
-  });
+  button->pointer().click.add(button,
+                              [weakButton = std::weak_ptr(button), weakLabel = std::weak_ptr(label),
+                               weakLamp = std::weak_ptr(lamp)](rt::PointerEvent&) {
+                                const auto b = weakButton.lock();
+                                const auto l = weakLabel.lock();
+                                const auto c = weakLamp.lock();
+                                if (!b || !l || !c) return;
+                                b->setAlpha(0.5);
+                                l->setText("tapped\ntwice?");
+                                c->gotoAndStop(2);
+                              });
 }
 
 }  // namespace
