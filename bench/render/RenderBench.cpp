@@ -13,7 +13,7 @@ void BM_CareStageFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   CareStageScene scene(width, height);
   rt::Image frame(width, height);
-  const rt::Renderer renderer;
+  rt::Renderer renderer(static_cast<rt::Renderer::Cache>(state.range(2)));
   for (auto _ : state) {
     scene.step();
     std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
@@ -23,8 +23,10 @@ void BM_CareStageFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CareStageFrame)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
+    ->Args({1024, 768, 0})
+    ->Args({1024, 768, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -72,7 +72,10 @@ struct State {
 
 class TreeDrawer {
  public:
-  TreeDrawer(cairo_t* cr, const DisplayObject& root) : cr_(cr), root_(root) { collectMasks(root); }
+  TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes)
+      : cr_(cr), root_(root), shapes_(shapes) {
+    collectMasks(root);
+  }
 
   void drawRoot(const Matrix& toDevice) {
     State s;
@@ -247,20 +250,25 @@ class TreeDrawer {
 
   cairo_t* cr_;
   const DisplayObject& root_;
+  ShapeCache* shapes_;
   std::vector<const DisplayObject*> masks_;
 };
 
 }  // namespace
 
-void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) const {
+Renderer::Renderer(Cache cache)
+    : shapes_(cache == Cache::Shapes ? std::make_unique<ShapeCache>() : nullptr) {}
+
+void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) {
   cairo_save(cr);
   // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
   cairo_set_tolerance(cr, 0.25);
-  TreeDrawer(cr, object).drawRoot(toDevice);
+  TreeDrawer(cr, object, shapes_.get()).drawRoot(toDevice);
   cairo_restore(cr);
+  if (shapes_) shapes_->endFrame();
 }
 
-void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice) const {
+void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice) {
   if (target.width <= 0 || target.height <= 0) return;
   CairoSurface surface = surfaceOver(target);
   CairoContext cr(cairo_create(surface.get()));

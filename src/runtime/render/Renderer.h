@@ -2,8 +2,11 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Image.h"
+#include "runtime/render/ShapeCache.h"
 
 namespace rt {
 
@@ -19,9 +22,17 @@ namespace rt {
 // - objects whose transform collapses to nothing (scale 0) or is not finite draw nothing.
 class Renderer {
  public:
-  void draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) const;
+  enum class Cache { None, Shapes };
+  // A host that draws the same tree every frame keeps shape pictures between frames (see
+  // ShapeCache); a one-off picture has no use for them.
+  explicit Renderer(Cache cache = Cache::None);
+
+  void draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice);
   // Draws into a picture the caller owns (the window's frame, for instance).
-  void draw(Image& target, const DisplayObject& object, const Matrix& toDevice) const;
+  void draw(Image& target, const DisplayObject& object, const Matrix& toDevice);
+
+ private:
+  std::unique_ptr<ShapeCache> shapes_;
 };
 
 }  // namespace rt

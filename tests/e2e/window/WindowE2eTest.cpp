@@ -123,8 +123,10 @@ TEST(WindowE2eTest, ClickChangesTheBoxAndClosingExitsCleanly) {
   fs::create_directories(dir);
   const fs::path before = dir / "before.png", after = dir / "after.png";
 
-  const pid_t box =
-      spawn({WINDOW_BOX_PATH, before.string(), after.string()}, {"DISPLAY=" + display.name()});
+  const pid_t box = spawn({WINDOW_BOX_PATH, before.string(), after.string()},
+                          // The X and SDL libraries keep some allocations until exit; our own code
+                          // is leak-checked by the unit tests.
+                          {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_GT(box, 0);
   const std::string xdo = "DISPLAY=" + display.name() + " timeout 10 xdotool ";
   const std::string window = run(xdo + "search --sync --name '^Mossmend$' | head -n1");
