@@ -3,42 +3,112 @@
 #include <iostream>
 
 #include "app/BasicCommands.h"
-#include "runtime/anim/Clock.h"
+#include "app/RuntimeSetup.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/art/ContactSheet.h"
 #include "runtime/device/Log.h"
-#include "runtime/device/Random.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/render/StageShot.h"
+#include "runtime/window/WindowHost.h"
 
 namespace app {
 
 namespace {
 
-int runWindowed(const AppOptions&, const EntryBuilder&) {
-  std::cerr << "no display found: run with --headless, or from a desktop session\n";
-  return 1;
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 768;
+constexpr double kDefaultDpi = 132;
+
+// The script is read whole before anything else happens, so a bad line changes nothing.
+std::optional<std::vector<ScriptAction>> readScript(const AppOptions& options) {
+  if (!options.script) return std::vector<ScriptAction>{};
+  try {
+    return scriptCommands().parseFile(*options.script);
+  } catch (const ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    return std::nullopt;
+  }
+}
+
+// Builds the entry on the host's stage and runs the script; false when it asked to quit.
+bool runEntryAndScript(rt::HeadlessHost& host, const AppOptions& options,
+                       const EntryBuilder& buildEntry, const std::vector<ScriptAction>& actions) {
+  buildEntry(host.stage(), options);
+  ScriptRun run{host};
+  runScript(actions, run);
+  return !run.quit;
 }
 
 // Without a script the run is one frame: the entry is built and sees its first resize notice.
 int runHeadless(const AppOptions& options, const EntryBuilder& buildEntry) {
-  std::vector<ScriptAction> actions;
-  if (options.script) {
-    try {
-      actions = scriptCommands().parseFile(*options.script);
-    } catch (const ScriptError& e) {
-      std::cerr << e.what() << "\n";
-      return 2;
-    }
-  }
-  rt::HeadlessHost host(options.width, options.height, options.dpi);
-  host.addFrameStep([](double realDt) { rt::anim::advance(realDt); });
+  const auto actions = readScript(options);
+  if (!actions) return 2;
+  setUpRuntime(options);
+  rt::HeadlessHost host(options.width.value_or(kDefaultWidth),
+                        options.height.value_or(kDefaultHeight), options.dpi.value_or(kDefaultDpi));
+  addRuntimeFrameSteps(host.loop());
   try {
-    buildEntry(host.stage(), options);
-    ScriptRun run{host};
-    if (actions.empty())
+    if (runEntryAndScript(host, options, buildEntry, *actions) && actions->empty())
       host.runFrames(1);
-    else
-      runScript(actions, run);
   } catch (const std::exception& e) {
     rt::log::error(e.what());
+    return 1;
+  }
+  return 0;
+}
+
+// The window paces the frames; a script runs on them as it would headless, then play goes on
+// until the window is closed.
+int runWindowed(const AppOptions& options, const EntryBuilder& buildEntry) {
+  const auto actions = readScript(options);
+  if (!actions) return 2;
+  std::string error;
+  auto window = rt::WindowHost::open(
+      {options.width, options.height, options.dpi, options.fullscreen}, &error);
+  if (!window) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  setUpRuntime(options);
+  rt::HeadlessHost host(window->stageWidth(), window->stageHeight(), window->dpi());
+  rt::FrameLoop& loop = host.loop();
+  addRuntimeFrameSteps(loop);
+  const rt::WindowHost::Handlers handlers{
+      .pointer =
+          [&loop](rt::PointerPhase phase, rt::Point p) {
+            switch (phase) {
+              case rt::PointerPhase::Press:
+                loop.queuePress(p);
+                break;
+              case rt::PointerPhase::Move:
+                loop.queueMove(p);
+                break;
+              case rt::PointerPhase::Release:
+                loop.queueRelease(p);
+                break;
+            }
+          },
+      .activation = [&loop](bool active) { loop.queueActivation(active); },
+      .frame = [&loop](double seconds) { loop.runFrame(seconds); }};
+  bool closed = false;
+  host.setFrameRunner([&](rt::FrameLoop&) {
+    if (!closed) closed = !window->step(*host.stage(), handlers);
+  });
+  try {
+    if (runEntryAndScript(host, options, buildEntry, *actions) && !closed)
+      window->run(*host.stage(), handlers);
+  } catch (const std::exception& e) {
+    rt::log::error(e.what());
+    return 1;
+  }
+  return 0;
+}
+
+int writeArtSheet(const AppOptions& options) {
+  std::string error;
+  if (!rt::writeContactSheet(rt::ArtLibrary::shared(), options.artSheetPrefix, *options.artSheet,
+                             &error)) {
+    std::cerr << "art sheet: " << error << "\n";
     return 1;
   }
   return 0;
@@ -49,6 +119,14 @@ int runHeadless(const AppOptions& options, const EntryBuilder& buildEntry) {
 ScriptCommands scriptCommands() {
   ScriptCommands commands;
   addBasicCommands(commands);
+  commands.add("shot", [](const ScriptArgs& args) -> ScriptAction {
+    args.expect(1, "FILE.png");
+    return [path = args.word(0)](ScriptRun& run) {
+      std::string error;
+      if (!rt::writeStageShot(*run.host.stage(), path, &error))
+        throw std::runtime_error("shot " + path + ": " + error);
+    };
+  });
   return commands;
 }
 
@@ -57,7 +135,8 @@ int runApp(int argc, const char* const* argv, const EntryBuilder& buildEntry) {
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const auto& options = std::get<AppOptions>(parsed);
   rt::log::setVerbose(options.verbose);
-  if (options.seed) rt::seedRandom(*options.seed);
+  if (options.assetsDir) rt::ArtLibrary::useAssetFolder(*options.assetsDir);
+  if (options.artSheet) return writeArtSheet(options);
   return options.headless ? runHeadless(options, buildEntry) : runWindowed(options, buildEntry);
 }
 

@@ -33,7 +33,8 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
   std::vector<std::string> artSheet;
   cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock");
   cli.add_option("--size", size, "Stage size in pixels, WxH (default 1024x768)");
-  cli.add_option("--dpi", o.dpi, "Screen DPI")->check(CLI::NonNegativeNumber);
+  cli.add_option("--dpi", o.dpi, "Screen DPI (default the display's)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--data-dir", o.dataDir, "Folder of the save record, logs and snapshots");
   cli.add_flag("--verbose", o.verbose, "Write debug lines to stderr");

@@ -10,9 +10,10 @@ namespace app {
 // What the command line asked for.
 struct AppOptions {
   bool headless = false;
-  int width = 1024;
-  int height = 768;
-  double dpi = 132;
+  // When not given: headless runs use 1024x768 at 132 DPI, windows ask the display.
+  std::optional<int> width;
+  std::optional<int> height;
+  std::optional<double> dpi;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> dataDir;
   bool verbose = false;

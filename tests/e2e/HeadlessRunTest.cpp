@@ -56,14 +56,14 @@ TEST(HeadlessRun, ATapOnTheSceneShowsInTheTree) {
   r.run(MOSSMEND_TEST_SCENE, "--headless --size 800x600 --script tap.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.read("before.txt"),
-            "scene Container bounds=100,50,200,154.8 visible alpha=1\n"
+            "scene Container bounds=100,50,200,154.7 visible alpha=1\n"
             "  button Shape bounds=100,50,200,100 visible alpha=1\n"
-            "  label Text bounds=100,184.8,89.6,20 visible alpha=1 text=\"say \\\"hi\\\"\"\n"
+            "  label Text bounds=100,181.4,77.5,23.3 visible alpha=1 text=\"say \\\"hi\\\"\"\n"
             "  lamp Clip key=menu.lamp bounds=350,50,0,0 hidden alpha=1 frame=1/2\n");
   EXPECT_EQ(r.read("after.txt"),
-            "scene Container bounds=100,50,260,178.8 visible alpha=1\n"
+            "scene Container bounds=100,50,260,178.7 visible alpha=1\n"
             "  button Shape bounds=100,50,200,100 visible alpha=0.5\n"
-            "  label Text bounds=100,184.8,67.2,44 visible alpha=1 text=\"tapped\\ntwice?\"\n"
+            "  label Text bounds=100,181.4,70.5,47.3 visible alpha=1 text=\"tapped\\ntwice?\"\n"
             "  lamp Clip key=menu.lamp bounds=350,50,10,10 hidden alpha=1 frame=2/2\n"
             "    bulb Shape bounds=350,50,10,10 visible alpha=1\n");
   EXPECT_FALSE(fs::exists(r.dir / "never.txt")) << "quit ends the script";

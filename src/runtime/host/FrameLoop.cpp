@@ -10,8 +10,11 @@ FrameLoop::FrameLoop(std::shared_ptr<Stage> stage) : stage_(std::move(stage)), p
   queueResize(stage_->stageWidth(), stage_->stageHeight());
 }
 
-void FrameLoop::addFrameStep(FrameStep step) {
-  steps_.push_back(std::move(step));
+void FrameLoop::addFrameStep(FrameStep step, FramePhase phase) {
+  auto& steps = phase == FramePhase::Start    ? startSteps_
+                : phase == FramePhase::Clocks ? steps_
+                                              : afterLogicSteps_;
+  steps.push_back(std::move(step));
 }
 
 void FrameLoop::setDrawStep(DrawStep draw) {
@@ -62,12 +65,16 @@ void FrameLoop::deliver(const Event& e) {
 
 void FrameLoop::runFrame(double realDt) {
   ++frames_;
+  for (const auto& step : startSteps_)
+    step(realDt);
   for (const auto& e : std::exchange(pending_, {}))
     deliver(e);
   for (const auto& step : steps_)
     step(realDt);
   Clip::advancePlayingClips();
   stage_->enterFrame().dispatch();
+  for (const auto& step : afterLogicSteps_)
+    step(realDt);
   if (draw_) draw_(*stage_);
 }
 

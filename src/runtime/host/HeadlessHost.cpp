@@ -31,8 +31,12 @@ HeadlessHost::HeadlessHost(int width, int height, double dpi)
     : loop_(make<Stage>(width, height, dpi)) {}
 
 void HeadlessHost::runFrames(long frames) {
-  for (long i = 0; i < frames; ++i)
-    loop_.runFrame(kFrameSeconds);
+  for (long i = 0; i < frames; ++i) {
+    if (runner_)
+      runner_(loop_);
+    else
+      loop_.runFrame(kFrameSeconds);
+  }
 }
 
 void HeadlessHost::wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,14 @@ class HeadlessHost {
 
   const std::shared_ptr<Stage>& stage() const { return loop_.stage(); }
   FrameLoop& loop() { return loop_; }
-  void addFrameStep(FrameLoop::FrameStep step) { loop_.addFrameStep(std::move(step)); }
+  void addFrameStep(FrameLoop::FrameStep step, FramePhase phase = FramePhase::Clocks) {
+    loop_.addFrameStep(std::move(step), phase);
+  }
   void setDrawStep(FrameLoop::DrawStep draw) { loop_.setDrawStep(std::move(draw)); }
+  // A window can take over running each frame (on real time, with its own input and drawing);
+  // every call below then goes through it unchanged.
+  using FrameRunner = std::function<void(FrameLoop&)>;
+  void setFrameRunner(FrameRunner runner) { runner_ = std::move(runner); }
 
   void runFrames(long frames);
   // Runs the frames that fit in the time, rounded up: any wait longer than 0 runs one at least.
@@ -44,6 +51,7 @@ class HeadlessHost {
 
  private:
   FrameLoop loop_;
+  FrameRunner runner_;
 };
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "runtime/device/Log.h"
@@ -52,7 +53,9 @@ struct WindowHost::Impl {
   std::unique_ptr<SDL_Texture, TextureDeleter> texture;
   int stageWidth = kDefaultWidth, stageHeight = kDefaultHeight;
   double dpi = 0;
-  bool running = false;
+  bool running = true;
+  bool started = false;
+  Uint64 lastFrame = 0;
   bool active = true;
   std::optional<SDL_FingerID> finger;  // the one finger that is the pointer
   Image frame;
@@ -149,11 +152,16 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
   // Touch events stay touch events; mouse events made from them are dropped by their id.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // Without a desktop session SDL's probing of every video driver only prints noise.
+  const bool desktop = std::getenv("SDL_VIDEODRIVER") != nullptr ||
+                       std::getenv("DISPLAY") != nullptr ||
+                       std::getenv("WAYLAND_DISPLAY") != nullptr;
+  const bool video = desktop && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (video) impl->video = std::make_unique<SdlVideo>();
   if (!video || !showsOnScreen(SDL_GetCurrentVideoDriver())) {
-    log::debug(std::string("window: SDL video: ") +
-               (video ? SDL_GetCurrentVideoDriver() : SDL_GetError()));
+    log::debug(std::string("window: SDL video: ") + (video     ? SDL_GetCurrentVideoDriver()
+                                                     : desktop ? SDL_GetError()
+                                                               : "no session"));
     if (error) *error = "no display found: run with --headless, or from a desktop session";
     return nullptr;
   }
@@ -209,23 +217,30 @@ void WindowHost::quit() {
 }
 
 void WindowHost::run(const Stage& stage, const Handlers& handlers) {
-  impl_->running = true;
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(kFrameSeconds * ticks);
-  while (impl_->running) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      impl_->handle(e, handlers);
-    if (!impl_->running) break;
-    const double dt = std::min(static_cast<double>(start - last) / ticks, kLongestStep);
-    last = start;
-    if (handlers.frame) handlers.frame(dt);
-    impl_->present(stage);
-    // Without vsync (or when the display is faster) the loop waits out the rest of the frame.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+  while (step(stage, handlers)) {
   }
+}
+
+bool WindowHost::step(const Stage& stage, const Handlers& handlers) {
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (!impl_->started) {
+    impl_->started = true;
+    impl_->lastFrame = SDL_GetPerformanceCounter() - static_cast<Uint64>(kFrameSeconds * ticks);
+  }
+  if (!impl_->running) return false;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    impl_->handle(e, handlers);
+  if (!impl_->running) return false;
+  const double dt = std::min(static_cast<double>(start - impl_->lastFrame) / ticks, kLongestStep);
+  impl_->lastFrame = start;
+  if (handlers.frame) handlers.frame(dt);
+  impl_->present(stage);
+  // Without vsync (or when the display is faster) the loop waits out the rest of the frame.
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+  if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+  return true;
 }
 
 }  // namespace rt

@@ -47,6 +47,8 @@ class WindowHost {
 
   // Runs frames until the window is closed or quit() is called.
   void run(const Stage& stage, const Handlers& handlers);
+  // Runs one frame, paced like run(); false once the window is closed or quit() was called.
+  bool step(const Stage& stage, const Handlers& handlers);
   void quit();
 
  private:

@@ -37,16 +37,18 @@ TEST(HeadlessHost, AFrameRunsInputThenStepsThenClipsThenEnterFrameThenDraw) {
   stage->stageMouseMove().add(stage, [&](rt::PointerEvent&) { log.push_back("move"); });
   stage->enterFrame().add(
       stage, [&] { log.push_back("enterFrame, clip at " + std::to_string(clip->currentFrame())); });
+  host.addFrameStep([&](double) { log.push_back("after logic"); }, rt::FramePhase::AfterLogic);
+  host.addFrameStep([&](double) { log.push_back("start"); }, rt::FramePhase::Start);
   host.setDrawStep([&](const rt::Stage&) { log.push_back("draw"); });
   EXPECT_TRUE(log.empty()) << "nothing happens before the first frame";
 
   host.press({5, 5});
-  EXPECT_EQ(log, (Log{"resize", "press", "step one 1", "step two, clip at 1",
-                      "enterFrame, clip at 2", "draw"}));
+  EXPECT_EQ(log, (Log{"start", "resize", "press", "step one 1", "step two, clip at 1",
+                      "enterFrame, clip at 2", "after logic", "draw"}));
   log.clear();
   host.runFrames(1);
-  EXPECT_EQ(log,
-            (Log{"move", "step one 1", "step two, clip at 2", "enterFrame, clip at 3", "draw"}))
+  EXPECT_EQ(log, (Log{"start", "move", "step one 1", "step two, clip at 2", "enterFrame, clip at 3",
+                      "after logic", "draw"}))
       << "what a frame queues waits for the next one";
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "runtime/host/FrameLoop.h"
+
+namespace app {
+
+// Points the runtime's process-wide services at what this run uses: the random seed, the data
+// folder (analytics, snapshots, URL opening) and the sound device.
+void setUpRuntime(const AppOptions& options);
+
+// The runtime's per-frame work, the same in both hosts: finished camera-roll saves are delivered
+// at the start of the frame, the animation clock and real-time timers advance with the clocks,
+// and sound starts what the frame's logic played.
+void addRuntimeFrameSteps(rt::FrameLoop& loop);
+
+}  // namespace app
