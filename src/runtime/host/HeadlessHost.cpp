@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/device/Clock.h"
+
 namespace rt {
 
 namespace {
@@ -28,15 +30,38 @@ Point along(const std::vector<Point>& path, double fraction) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(int width, int height, double dpi)
-    : loop_(make<Stage>(width, height, dpi)) {}
+    : loop_(make<Stage>(width, height, dpi)) {
+  setRuntimeClock([this] { return std::llround(time() * 1000.0); });
+}
+
+HeadlessHost::~HeadlessHost() {
+  setRuntimeClock({});
+}
+
+void HeadlessHost::setFrameRunner(FrameRunner runner) {
+  runner_ = std::move(runner);
+  setRuntimeClock({});
+}
+
+void HeadlessHost::runOneFrame(double seconds, bool longFrame) {
+  // The clock has moved on by the frame's time when the frame's work reads it.
+  if (longFrame)
+    longFrameSeconds_ += seconds;
+  else
+    ++shortFrames_;
+  if (runner_)
+    runner_(loop_);
+  else
+    loop_.runFrame(seconds);
+}
 
 void HeadlessHost::runFrames(long frames) {
-  for (long i = 0; i < frames; ++i) {
-    if (runner_)
-      runner_(loop_);
-    else
-      loop_.runFrame(kFrameSeconds);
-  }
+  for (long i = 0; i < frames; ++i)
+    runOneFrame(kFrameSeconds, false);
+}
+
+void HeadlessHost::runLongFrame(double seconds) {
+  runOneFrame(seconds, true);
 }
 
 void HeadlessHost::wait(double seconds) {

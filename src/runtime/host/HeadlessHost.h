@@ -11,7 +11,10 @@ namespace rt {
 // Runs the game without a window on a virtual clock of exactly 1/60 s a frame, so every run
 // with the same input is the same. Promises:
 // - the stage has the size and DPI it was made with; its first frame brings the resize notice;
-// - frames run the FrameLoop order, each with a real frame time of kFrameSeconds;
+// - frames run the FrameLoop order, each with a real frame time of kFrameSeconds (runLongFrame
+//   runs one frame that took longer);
+// - while it exists, the runtime clock (runtimeMilliseconds) reads its virtual time, rounded to
+//   the millisecond, so code timing itself by that clock is as exact as the frames;
 // - each synthetic pointer call queues its event and runs one frame, so its effects are seen
 //   when it returns; tap is a press and a release on two frames, drag a press, one move a frame
 //   along the path and a release.
@@ -20,6 +23,9 @@ class HeadlessHost {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   HeadlessHost(int width, int height, double dpi);
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   const std::shared_ptr<Stage>& stage() const { return loop_.stage(); }
   FrameLoop& loop() { return loop_; }
@@ -28,15 +34,19 @@ class HeadlessHost {
   }
   void setDrawStep(FrameLoop::DrawStep draw) { loop_.setDrawStep(std::move(draw)); }
   // A window can take over running each frame (on real time, with its own input and drawing);
-  // every call below then goes through it unchanged.
+  // every call below then goes through it unchanged, and the runtime clock is the real one again.
   using FrameRunner = std::function<void(FrameLoop&)>;
-  void setFrameRunner(FrameRunner runner) { runner_ = std::move(runner); }
+  void setFrameRunner(FrameRunner runner);
 
   void runFrames(long frames);
+  // One frame that took `seconds` of real time (a stall).
+  void runLongFrame(double seconds);
   // Runs the frames that fit in the time, rounded up: any wait longer than 0 runs one at least.
   void wait(double seconds);
   // Virtual seconds since the start.
-  double time() const { return static_cast<double>(loop_.frameCount()) * kFrameSeconds; }
+  double time() const {
+    return static_cast<double>(shortFrames_) * kFrameSeconds + longFrameSeconds_;
+  }
   long frameCount() const { return loop_.frameCount(); }
 
   void press(Point stagePoint);
@@ -50,8 +60,12 @@ class HeadlessHost {
   void deactivate();
 
  private:
+  void runOneFrame(double seconds, bool longFrame);
+
   FrameLoop loop_;
   FrameRunner runner_;
+  long shortFrames_ = 0;  // counted, not summed, so the time stays exact
+  double longFrameSeconds_ = 0;
 };
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/device/Clock.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/host/HeadlessHost.h"
@@ -149,3 +150,18 @@ TEST(HeadlessHost, ADragMovesAlongItsPathOneStepAFrame) {
 }
 
 }  // namespace
+
+TEST(HeadlessHost, TheRuntimeClockReadsTheVirtualTimeIncludingALongFrame) {
+  std::vector<std::int64_t> seen;
+  {
+    HeadlessHost host(1024, 768, 132);
+    auto stage = host.stage();
+    stage->enterFrame().add(stage, [&] { seen.push_back(rt::runtimeMilliseconds()); });
+    host.runFrames(3);
+    host.runLongFrame(2.0);
+    host.runFrames(1);
+  }
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{17, 33, 50, 2050, 2067}));
+  const auto real = rt::runtimeMilliseconds();
+  EXPECT_GE(rt::runtimeMilliseconds(), real) << "after the host, the clock is the real one again";
+}
