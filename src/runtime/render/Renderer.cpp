@@ -181,9 +181,13 @@ class TreeDrawer {
 
   void drawContent(const DisplayObject& o, const State& s) {
     if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
-      setMatrix(cr_, s.toDevice);
-      for (const Path& p : shape->paths())
-        paintPath(cr_, p, s.opacity, s.tint, s.geometryOnly);
+      const bool cached =
+          shapes_ && !s.geometryOnly && shapes_->draw(cr_, *shape, s.toDevice, s.opacity, s.tint);
+      if (!cached) {
+        setMatrix(cr_, s.toDevice);
+        for (const Path& p : shape->paths())
+          paintPath(cr_, p, s.opacity, s.tint, s.geometryOnly);
+      }
     } else if (const auto* text = dynamic_cast<const Text*>(&o)) {
       drawText(*text, s);
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {

@@ -32,8 +32,9 @@ void addPaint(Hash& h, const Paint& p) {
   h.add(p.gradient.get());
 }
 
-std::uint64_t signatureOf(const Shape& shape, const ColorTint& tint) {
+std::uint64_t signatureOf(const Shape& shape, double opacity, const ColorTint& tint) {
   Hash h;
+  h.add(opacity);
   h.add(tint.keep), h.add(tint.r), h.add(tint.g), h.add(tint.b);
   for (const Path& p : shape.paths()) {
     for (const PathCommand& c : p.commands()) {
@@ -56,7 +57,7 @@ bool ShapeCache::draw(cairo_t* cr, const Shape& shape, const Matrix& toDevice, d
   Matrix placement = toDevice;
   placement.tx -= wholeX;
   placement.ty -= wholeY;
-  const std::uint64_t signature = signatureOf(shape, tint);
+  const std::uint64_t signature = signatureOf(shape, opacity, tint);
 
   Entry& e = entries_[&shape];
   const auto owner = e.owner.lock();
@@ -86,14 +87,14 @@ bool ShapeCache::draw(cairo_t* cr, const Shape& shape, const Matrix& toDevice, d
                       placement.ty - e.top);
     cairo_set_matrix(pc.get(), &m);
     for (const Path& p : shape.paths())
-      paintPath(pc.get(), p, 1, tint, false);
+      paintPath(pc.get(), p, opacity, tint, false);
     if (cairo_status(pc.get()) != CAIRO_STATUS_SUCCESS) return false;
     cairo_surface_flush(picture.get());
     e.picture = std::move(picture);
   }
   cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, e.picture.get(), wholeX + e.left, wholeY + e.top);
-  cairo_paint_with_alpha(cr, opacity);
+  cairo_paint(cr);
   return true;
 }
 
