@@ -46,6 +46,7 @@ void DisplayObject::copyPropertiesTo(DisplayObject& out) const {
   out.id_ = id_;
   out.artKey_ = artKey_;
   out.tint_ = tint_;
+  out.colorMultiplier_ = colorMultiplier_;
   out.setMask(mask_ ? mask_->clone() : nullptr);
   out.scrollRect_ = scrollRect_;
 }

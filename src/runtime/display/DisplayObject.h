@@ -21,6 +21,13 @@ struct Tint {
   friend bool operator==(const Tint&, const Tint&) = default;
 };
 
+// Per-channel factors on straight colour, applied before the object's tint: a colour transform
+// whose offset is the tint.
+struct ColorMultiplier {
+  double r = 1, g = 1, b = 1;
+  friend bool operator==(const ColorMultiplier&, const ColorMultiplier&) = default;
+};
+
 // Pointer signals of one object. Created on first use, so plain shapes carry no listeners.
 struct PointerSignals {
   Signal<PointerEvent&> mouseDown;
@@ -77,6 +84,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   const Tint& tint() const { return tint_; }
   void setTint(Tint t) { tint_ = t; }
   void setTint(std::uint32_t color, double amount) { tint_ = {color, amount}; }
+  const ColorMultiplier& colorMultiplier() const { return colorMultiplier_; }
+  void setColorMultiplier(double r, double g, double b) { colorMultiplier_ = {r, g, b}; }
 
   // Any display object; its drawn content clips this one. A mask is not drawn itself, nor hit by
   // the pointer. It is placed by its own transform in its parent's space, or in this object's
@@ -160,6 +169,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool mouseEnabled_ = true;
   std::string name_, id_, artKey_;
   Tint tint_;
+  ColorMultiplier colorMultiplier_;
   std::shared_ptr<DisplayObject> mask_;
   int maskUses_ = 0;  // how many objects use this one as their mask
   std::optional<Rect> scrollRect_;

@@ -1,9 +1,16 @@
 #include "runtime/particles/ParticleRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 namespace rt {
+
+namespace {
+double channel(std::uint32_t argb, int shift) {
+  return static_cast<double>((argb >> shift) & 0xFF) / 255.0;
+}
+}  // namespace
 
 void ParticleRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter) {
   if (!emitter) return;
@@ -41,7 +48,8 @@ void ParticleRenderer::place(const Emitter& emitter) {
     image.setPosition(p.x, p.y);
     image.setRotation(p.rotation * kDegrees);
     image.setScale(p.scale);
-    image.setAlpha(p.alpha * static_cast<double>(p.color >> 24) / 255.0);
+    image.setAlpha(p.alpha * channel(p.color, 24));
+    image.setColorMultiplier(channel(p.color, 16), channel(p.color, 8), channel(p.color, 0));
   }
 }
 

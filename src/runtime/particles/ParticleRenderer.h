@@ -9,7 +9,8 @@
 namespace rt {
 
 // A display container showing every live particle of its emitters as a child: the particle's
-// image at its position, rotation, scale and alpha, with the alpha of its colour multiplied in.
+// image at its position, rotation, scale and alpha, with its colour multiplied in (alpha
+// included).
 // New particles go on top. It is an ordinary container otherwise: it can sit in any clip or
 // layer, be brought to the top and be masked. Emitter coordinates are this container's own.
 // Held by a std::shared_ptr, like every display object; it keeps its emitters alive.

@@ -112,7 +112,7 @@ class TreeDrawer {
 
     State s = parent;
     s.toDevice = m;
-    if (!s.geometryOnly) s.tint = parent.tint.after(ColorTint::of(o.tint()));
+    if (!s.geometryOnly) s.tint = parent.tint.after(ColorTint::of(o.colorMultiplier(), o.tint()));
     const double alpha = s.geometryOnly ? 1 : std::min(o.alpha(), 1.0);
     const bool masked = o.mask() && !s.geometryOnly;
     const bool group = masked || (alpha < 1 && primitives(o, 2) > 1);
@@ -239,17 +239,50 @@ class TreeDrawer {
       return;
     }
     cairo_paint(cr_);
-    // ATOP keeps the picture's coverage and moves its colour toward the tint: exactly
-    // c·keep + offset on every covered pixel.
-    const double amount = 1 - s.tint.keep;
-    cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr_, s.tint.r / amount, s.tint.g / amount, s.tint.b / amount, amount);
-    cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    const bool atop = s.tint.uniform() && s.tint.keepR >= 0 && s.tint.keepR < 1;
+    if (atop) {
+      // ATOP keeps the picture's coverage and moves its colour toward the tint: exactly
+      // c·keep + offset on every covered pixel.
+      const double amount = 1 - s.tint.keepR;
+      cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
+      cairo_set_source_rgba(cr_, s.tint.r / amount, s.tint.g / amount, s.tint.b / amount, amount);
+      cairo_paint(cr_);
+      cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    }
     cairo_identity_matrix(cr_);
-    cairo_pop_group_to_source(cr_);
+    CairoPattern group(cairo_pop_group(cr_));
+    if (!atop) tintPixels(group.get(), s.tint);
+    cairo_set_source(cr_, group.get());
     cairo_paint_with_alpha(cr_, s.opacity);
     cairo_restore(cr_);
+  }
+
+  // Cairo has no operator that scales channels apart, so the group's pixels are changed in
+  // place: premultiplied p·keep + offset·alpha is the straight colour's c·keep + offset.
+  static void tintPixels(cairo_pattern_t* group, const ColorTint& tint) {
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS) return;
+    cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const double keep[] = {tint.keepB, tint.keepG, tint.keepR};
+    const double offset[] = {tint.b, tint.g, tint.r};
+    for (int y = 0; data != nullptr && y < height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = row[x];
+        const double alpha = p >> 24;
+        std::uint32_t out = p & 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+          const double v = static_cast<double>((p >> (8 * c)) & 0xFF) * keep[c] + offset[c] * alpha;
+          out |= static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, alpha))) << (8 * c);
+        }
+        row[x] = out;
+      }
+    }
+    cairo_surface_unmap_image(surface, image);
   }
 
   cairo_t* cr_;

@@ -35,7 +35,8 @@ void addPaint(Hash& h, const Paint& p) {
 std::uint64_t signatureOf(const Shape& shape, double opacity, const ColorTint& tint) {
   Hash h;
   h.add(opacity);
-  h.add(tint.keep), h.add(tint.r), h.add(tint.g), h.add(tint.b);
+  h.add(tint.keepR), h.add(tint.keepG), h.add(tint.keepB), h.add(tint.r), h.add(tint.g),
+      h.add(tint.b);
   for (const Path& p : shape.paths()) {
     for (const PathCommand& c : p.commands()) {
       h.add(c.op);

@@ -174,6 +174,7 @@ TEST(Clone, CopiesPropertiesAndChildrenButNotTheParentOrListeners) {
   original->setRotation(30);
   original->setAlpha(0.5);
   original->setTint(0xff0000, 0.25);
+  original->setColorMultiplier(1, 0.5, 0.25);
   original->setArtKey("ui.play_button");
   original->setMouseChildren(false);
   original->addChild(testing_shapes::box(0, 0, 10, 10));
@@ -189,6 +190,7 @@ TEST(Clone, CopiesPropertiesAndChildrenButNotTheParentOrListeners) {
   EXPECT_EQ(copy->rotation(), 30);
   EXPECT_EQ(copy->alpha(), 0.5);
   EXPECT_EQ(copy->tint(), (rt::Tint{0xff0000, 0.25}));
+  EXPECT_EQ(copy->colorMultiplier(), (rt::ColorMultiplier{1, 0.5, 0.25}));
   EXPECT_EQ(copy->artKey(), "ui.play_button");
   EXPECT_FALSE(copy->mouseChildren());
   ASSERT_EQ(copy->numChildren(), 1);

@@ -56,6 +56,27 @@ TEST_F(Shown, EachLiveParticleIsAChildAtItsPlace) {
   EXPECT_DOUBLE_EQ(image->rotation(), 90) << "radians a second shown as degrees";
 }
 
+TEST_F(Shown, ParticleColourIsMultipliedIntoItsImage) {
+  const std::uint32_t colours[] = {0xFF00FF80, 0x80FF4000};
+  emitter->setPosition(32, 32);
+  for (const std::uint32_t argb : colours) {
+    // Added after the fixture's white, so it decides.
+    auto colour = std::make_shared<rt::ColorInit>(argb, argb);
+    emitter->addInitializer(colour);
+    emitter->start();
+    const auto picture = rt::renderToImage(*layer, 64, 64, 0xFF000000);
+    // Both white particles lie on one spot over black: 1 − (1 − a)² of their colour shows.
+    const double a = 0.8 * static_cast<double>(argb >> 24) / 255, cover = 1 - (1 - a) * (1 - a);
+    for (int shift = 0; shift < 24; shift += 8) {
+      const double channel = (argb >> shift) & 0xFF;
+      EXPECT_NEAR(static_cast<double>((picture->at(32, 32) >> shift) & 0xFF), channel * cover, 2)
+          << std::hex << argb << " channel at bit " << std::dec << shift;
+    }
+    emitter->stop();
+    emitter->removeInitializer(colour);
+  }
+}
+
 TEST_F(Shown, DeadAndStoppedParticlesLeaveTheRenderer) {
   emitter->start();
   emitter->update(0.5);

@@ -57,6 +57,53 @@ TEST(RendererTest, TintMovesEachChannelTowardTheColourAndNestedTintsCompose) {
   }
 }
 
+// A colour transform: the multiplier scales each channel, then the tint moves it; an outer
+// object's transform comes after an inner one's.
+TEST(RendererTest, ColourMultiplierScalesChannelsBeforeTheTintAndComposesWithOuterOnes) {
+  struct Change {
+    rt::ColorMultiplier multiplier;
+    rt::Tint tint;
+  };
+  struct Case {
+    const char* what;
+    Change inner, outer;
+    std::uint32_t expected;  // of white
+  };
+  const Case cases[] = {
+      {"channels apart", {{1, 0.5, 0}, {}}, {}, 0xffff8000},
+      // 0.5 · (1 − 0.5) = 0.25 on every channel, then blue's 0.5 added
+      {"multiplier then tint", {{0.5, 0.5, 0.5}, {0x0000ff, 0.5}}, {}, 0xff4040bf},
+      {"outer tint after inner multiplier", {{1, 0, 1}, {}}, {{}, {0xffffff, 0.5}}, 0xffff80ff},
+      {"outer multiplier after inner tint", {{}, {0x000000, 0.5}}, {{0, 1, 0.5}, {}}, 0xff008040},
+      {"brighter than white stays white", {{2, 2, 2}, {}}, {}, 0xffffffff},
+  };
+  for (const auto& c : cases) {
+    auto picture = std::make_shared<rt::Image>(20, 20, 0xffffffff);
+    const std::shared_ptr<rt::DisplayObject> drawn[] = {box(0, 0, 20, 20, 0xffffff),
+                                                        rt::make<rt::Bitmap>(picture)};
+    for (const auto& inner : drawn) {
+      const auto& m = c.inner.multiplier;
+      inner->setColorMultiplier(m.r, m.g, m.b);
+      inner->setTint(c.inner.tint);
+      auto outer = rt::make<rt::Container>();
+      outer->setColorMultiplier(c.outer.multiplier.r, c.outer.multiplier.g, c.outer.multiplier.b);
+      outer->setTint(c.outer.tint);
+      outer->addChild(inner);
+      expectNear(draw(*outer)->at(10, 10), c.expected, c.what);
+    }
+  }
+}
+
+TEST(RendererTest, ColourMultiplierKeepsTheCoverageOfATranslucentPicture) {
+  auto picture = std::make_shared<rt::Image>(20, 20, 0x00000000);
+  picture->at(5, 5) = 0x80808080;  // half-covered white
+  auto bitmap = rt::make<rt::Bitmap>(picture);
+  bitmap->setColorMultiplier(1, 0.5, 0);
+  auto out = rt::renderToImage(*bitmap, 20, 20, 0);
+  expectNear(out->at(5, 5), 0x80804000, "scaled half pixel");
+  EXPECT_EQ(out->at(6, 6), 0u) << "clear pixels stay clear";
+}
+
 TEST(RendererTest, TintKeepsTheCoverageOfATranslucentPicture) {
   auto picture = std::make_shared<rt::Image>(20, 20, 0x00000000);
   picture->at(5, 5) = 0x80800000;  // half-covered red
