@@ -69,13 +69,17 @@ TEST(HeadlessRun, ATapOnTheSceneShowsInTheTree) {
   EXPECT_FALSE(fs::exists(r.dir / "never.txt")) << "quit ends the script";
 }
 
-TEST(HeadlessRun, TheGameWithoutItsEntryRunsAnEmptyStage) {
-  AppRun r("empty");
-  r.write("s.txt", "wait 1\ntree t.txt\n");
-  r.run(MOSSMEND_APP, "--headless --seed 3 --dpi 200 --script s.txt");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(fs::exists(r.dir / "t.txt"));
-  EXPECT_EQ(r.read("t.txt"), "");
+TEST(HeadlessRun, TheGameShowsItsSplashThenTheCoverAndKeepsItsRecordInTheDataFolder) {
+  AppRun r("game");
+  r.write("s.txt", "wait 1\ntree splash.txt\nwait 3\ntree cover.txt\n");
+  r.run(MOSSMEND_APP, "--headless --seed 3 --dpi 200 --data-dir data --script s.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.read("splash.txt").find("key=PreloaderGraphics"), std::string::npos);
+  const std::string cover = r.read("cover.txt");
+  EXPECT_EQ(cover.find("key=PreloaderGraphics"), std::string::npos);
+  EXPECT_NE(cover.find("key=CoverBackground"), std::string::npos);
+  EXPECT_NE(r.read("data/com.quillfen.stuff.json").find("\"firstGame_1\":true"), std::string::npos);
+  EXPECT_NE(r.read("data/analytics.jsonl").find("\"User starts game\""), std::string::npos);
 }
 
 TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {

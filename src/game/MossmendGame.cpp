@@ -1,0 +1,109 @@
+#include "MossmendGame.h"
+
+#include "mobile/utils/AssetFactory.h"
+#include "states/gamestates/GalleryState.h"
+#include "states/gamestates/LevelSelectState.h"
+#include "states/gamestates/PlayState.h"
+#include "states/gamestates/StartState.h"
+
+std::shared_ptr<MossmendGame> MossmendGame::create() {
+  auto game = rt::make<MossmendGame>(Key{});
+  if (game->isOnStage())
+    game->init();
+  else
+    game->addedToStage().addOnce(game, &MossmendGame::init);
+  return game;
+}
+
+void MossmendGame::init() {
+  galleryTutEnabled = true;
+  config = AppData::getInstance();
+  displayer = Displayer::getInstance();
+  addChild(displayer);
+  buildScreens();
+  buildLevels();
+  buildHelicopterShadow();
+  changeState(START_STATE);
+  resize();
+}
+
+void MossmendGame::buildScreens() {
+  const auto self = std::static_pointer_cast<MossmendGame>(shared_from_this());
+  statesDict[START_STATE] = std::make_shared<StartState>(self);
+  statesDict[PLAY_STATE] = std::make_shared<PlayState>(self);
+  statesDict[GALLERY_STATE] = std::make_shared<GalleryState>(self);
+  statesDict[LEVEL_SELECT_STATE] = std::make_shared<LevelSelectState>(self);
+}
+
+void MossmendGame::buildLevels() {
+  levelCreator = std::make_unique<LevelCreator>();
+  levelManager = LevelManager::getInstance();
+  levelManager->levelCompleted.add(std::static_pointer_cast<MossmendGame>(shared_from_this()),
+                                   &MossmendGame::onLevelComplete);
+  levelManager->setLevels(levelCreator->getLevels());
+}
+
+// The shadow lives in map units; the map screen lays it on the map under the level buttons.
+void MossmendGame::buildHelicopterShadow() {
+  helicopterShadow = AssetFactory::getAsset("map.helicopter_shadow_view");
+  helicopterShadow->setPosition(HELICOPTER_START_X, HELICOPTER_START_Y);
+}
+
+void MossmendGame::resize() {
+  displayer->resize();
+}
+
+void MossmendGame::update(double dt) {
+  fsm.update(dt);
+  levelManager->update(dt);
+}
+
+void MossmendGame::changeState(const std::string& id) {
+  fsm.changeState(statesDict.at(id));
+}
+
+std::shared_ptr<rt::State> MossmendGame::stateById(const std::string& id) const {
+  const auto it = statesDict.find(id);
+  return it == statesDict.end() ? nullptr : it->second;
+}
+
+bool MossmendGame::isCurrent(const char* id) const {
+  return fsm.current() && fsm.current() == stateById(id);
+}
+
+void MossmendGame::setLevel(const std::string& id) {
+  levelManager->setLevel(id);
+}
+
+void MossmendGame::startLevel() {
+  levelManager->startLevel();
+}
+
+void MossmendGame::exitLevel() {
+  levelManager->exitCurrentLevel();
+}
+
+void MossmendGame::onExitClicked() {
+  if (isCurrent(GALLERY_STATE) || isCurrent(LEVEL_SELECT_STATE))
+    changeState(START_STATE);
+  else if (isCurrent(PLAY_STATE))
+    changeState(LEVEL_SELECT_STATE);
+}
+
+void MossmendGame::deactivate() {
+  if (levelManager) levelManager->deactivate();
+}
+
+void MossmendGame::activate() {
+  if (levelManager) levelManager->activate();
+}
+
+void MossmendGame::onGalleryVisited() {
+  galleryTutEnabled = false;
+}
+
+// The completion flags are the map's to mark and save, since the map shows them.
+void MossmendGame::onLevelComplete(std::string, bool, std::string type) {
+  if (type == "care") justCompletedCareLevel = true;
+  changeState(LEVEL_SELECT_STATE);
+}

@@ -1,0 +1,39 @@
+#include "states/gamestates/GalleryState.h"
+
+#include "MossmendGame.h"
+#include "components/display/Displayer.h"
+#include "data/AppData.h"
+#include "mobile/flurry/FlurryEvents.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/services/Analytics.h"
+
+void GalleryState::enter() {
+  auto& analytics = rt::Analytics::getInstance();
+  if (analytics.isSupported()) analytics.logEvent(FlurryEvents::GALLERY_ENTERED);
+  Displayer::getInstance()->addChildToLayer(DisplayUtils::getAsset("GalleryBackgroundView"),
+                                            Displayer::BACKGROUND_LAYER);
+  // 0 means the map pointed at the gallery button in this run: seeing the gallery ends that hint
+  // for good.
+  if (AppData::galleryVisited() == 0) {
+    AppData::setGalleryVisited(1);
+    if (const auto game = game_.lock()) game->onGalleryVisited();
+  }
+}
+
+void GalleryState::exit() {
+  Displayer::getInstance()->clearDisplay();
+}
+
+void GalleryState::changeState() {
+  const auto game = game_.lock();
+  if (!game) return;
+  game->changeState(game->leftFromLevelSelect ? MossmendGame::LEVEL_SELECT_STATE
+                                              : MossmendGame::START_STATE);
+}
+
+void GalleryState::selectLevel(const std::string& levelID) {
+  const auto game = game_.lock();
+  if (!game) return;
+  game->setLevel(levelID);
+  game->changeState(MossmendGame::PLAY_STATE);
+}

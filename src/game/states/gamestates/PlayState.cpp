@@ -1,0 +1,14 @@
+#include "states/gamestates/PlayState.h"
+
+#include "MossmendGame.h"
+#include "data/SoundBootstrap.h"
+#include "runtime/sound/SoundManager.h"
+
+void PlayState::enter() {
+  if (const auto game = game_.lock()) game->startLevel();
+}
+
+void PlayState::exit() {
+  rt::SoundManager::getInstance().group("music")->stop(SoundBootstrap::SOUNDTRACK_CARING);
+  if (const auto game = game_.lock()) game->exitLevel();
+}
