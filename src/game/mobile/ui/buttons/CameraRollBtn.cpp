@@ -1,0 +1,10 @@
+#include "mobile/ui/buttons/CameraRollBtn.h"
+
+#include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
+
+CameraRollBtn::CameraRollBtn()
+    : GenericButton(AssetFactory::getAsset("ui.camera_roll_button_view")) {
+  setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
+  spammable = true;
+}

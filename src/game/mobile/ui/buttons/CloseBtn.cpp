@@ -1,0 +1,3 @@
+#include "mobile/ui/buttons/CloseBtn.h"
+
+CloseBtn::CloseBtn() : WindowControl("CloseGraphics", false) {}

@@ -1,0 +1,3 @@
+#include "mobile/ui/buttons/ConfirmRateBtn.h"
+
+ConfirmRateBtn::ConfirmRateBtn() : WindowControl("ConfirmRateGraphics", false) {}

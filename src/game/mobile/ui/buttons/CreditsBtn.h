@@ -1,0 +1,11 @@
+#pragma once
+
+#include "mobile/ui/buttons/GenericButton.h"
+
+// The corner button that opens the credits.
+class CreditsBtn : public GenericButton {
+ public:
+  CreditsBtn();
+
+  const char* className() const override { return "CreditsBtn"; }
+};

@@ -1,0 +1,3 @@
+#include "mobile/ui/buttons/ExitGameBtn.h"
+
+ExitGameBtn::ExitGameBtn() : WindowControl("ExitGameGraphics", true) {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "mobile/ui/buttons/GenericButton.h"
+
+// The gallery button, its picture drawn at 0.6.
+class GalleryBtn : public GenericButton {
+ public:
+  GalleryBtn();
+
+  const char* className() const override { return "GalleryBtn"; }
+};

@@ -1,0 +1,3 @@
+#include "mobile/ui/buttons/InfoCloseBtn.h"
+
+InfoCloseBtn::InfoCloseBtn() : WindowControl("InfoCloseGraphics", false) {}

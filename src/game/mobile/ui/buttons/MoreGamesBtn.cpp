@@ -1,0 +1,9 @@
+#include "mobile/ui/buttons/MoreGamesBtn.h"
+
+#include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
+
+MoreGamesBtn::MoreGamesBtn() : GenericButton(AssetFactory::getAsset("ui.more_games_button_view")) {
+  setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
+  spammable = true;
+}

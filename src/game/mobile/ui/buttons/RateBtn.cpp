@@ -1,0 +1,9 @@
+#include "mobile/ui/buttons/RateBtn.h"
+
+#include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
+
+RateBtn::RateBtn() : GenericButton(AssetFactory::getAsset("ui.rate_app_button_view")) {
+  setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
+  spammable = true;
+}

@@ -1,0 +1,38 @@
+#include "mobile/ui/buttons/SettingsBtn.h"
+
+#include "mobile/ui/buttons/SfxBtn.h"
+#include "mobile/ui/buttons/SoundBtn.h"
+#include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/display/Stage.h"
+#include "runtime/sound/SoundManager.h"
+
+SettingsBtn::SettingsBtn() : GenericButton(AssetFactory::getAsset("ui.settings_button_view")) {
+  setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
+  spammable = true;
+}
+
+void SettingsBtn::init() {
+  GenericButton::init();
+  const auto self = std::static_pointer_cast<SettingsBtn>(shared_from_this());
+  addedToStage().add(self, &SettingsBtn::onAddedToStage);
+}
+
+void SettingsBtn::onAddedToStage() {
+  auto* stage = this->stage();
+  const auto self = std::static_pointer_cast<SettingsBtn>(shared_from_this());
+  stage->deactivated().add(self, &SettingsBtn::onDeactivate);
+  stage->activated().add(self, &SettingsBtn::onActivate);
+}
+
+void SettingsBtn::onDeactivate() {
+  auto& sounds = rt::SoundManager::getInstance();
+  sounds.group("music")->pauseAll();
+  sounds.group("sfx")->setMuted(true);
+}
+
+void SettingsBtn::onActivate() {
+  auto& sounds = rt::SoundManager::getInstance();
+  if (SoundBtn::_isMusicOn) sounds.group("music")->resumeAll();
+  if (SfxBtn::_isSfxOn) sounds.group("sfx")->setMuted(false);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "mobile/ui/buttons/SoundSwitch.h"
+
+// The sound-effects switch. Its flag belongs to the class, lasts for the run and starts true at
+// every start.
+class SfxBtn : public SoundSwitch {
+ public:
+  static inline bool _isSfxOn = true;
+
+  SfxBtn();
+
+  const char* className() const override { return "SfxBtn"; }
+};

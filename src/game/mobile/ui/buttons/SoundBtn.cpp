@@ -1,0 +1,12 @@
+#include "mobile/ui/buttons/SoundBtn.h"
+
+#include "runtime/device/Resets.h"
+
+SoundBtn::SoundBtn()
+    : SoundSwitch("SettingsMusicOnGraphics", "SettingsMusicOffGraphics", "music", _isMusicOn) {
+  static const bool registered = [] {
+    rt::registerReset([] { _isMusicOn = true; });
+    return true;
+  }();
+  (void)registered;
+}

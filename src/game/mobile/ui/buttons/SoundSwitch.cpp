@@ -1,0 +1,57 @@
+#include "mobile/ui/buttons/SoundSwitch.h"
+
+#include <cmath>
+
+#include "data/SoundBootstrap.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/sound/SoundManager.h"
+
+namespace {
+
+std::shared_ptr<rt::Clip> centred(const std::string& className) {
+  auto picture = DisplayUtils::getAsset(className);
+  picture->setPosition(std::trunc(-picture->width() / 2), std::trunc(-picture->height() / 2));
+  return picture;
+}
+
+}  // namespace
+
+SoundSwitch::SoundSwitch(const std::string& onArt, const std::string& offArt, std::string group,
+                         bool& isOn)
+    : onPicture(centred(onArt)),
+      offPicture(centred(offArt)),
+      groupName(std::move(group)),
+      flag(isOn) {
+  addChild(onPicture);
+  addChild(offPicture);
+  onPicture->setVisible(true);
+  offPicture->setVisible(false);
+}
+
+void SoundSwitch::init() {
+  const auto self = std::static_pointer_cast<SoundSwitch>(shared_from_this());
+  addedToStage().add(self, &SoundSwitch::onAddedToStage);
+}
+
+void SoundSwitch::onAddedToStage() {
+  showState();
+  const auto self = std::static_pointer_cast<SoundSwitch>(shared_from_this());
+  pointer().click.add(self, &SoundSwitch::onClick);
+}
+
+void SoundSwitch::onClick(rt::PointerEvent&) {
+  auto& sounds = rt::SoundManager::getInstance();
+  sounds.group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  const auto group = sounds.group(groupName);
+  flag = !flag;
+  group->setMuted(!flag);
+  // With the switch off during a device pause the group stays paused; turning it on must let it
+  // be heard again.
+  if (flag) group->resumeAll();
+  showState();
+}
+
+void SoundSwitch::showState() {
+  onPicture->setVisible(flag);
+  offPicture->setVisible(!flag);
+}

@@ -1,0 +1,7 @@
+#include "mobile/ui/text/ForParentsText.h"
+
+#include "mobile/utils/DisplayUtils.h"
+
+ForParentsText::ForParentsText() {
+  addChild(DisplayUtils::getAsset("ForParentsTextGraphics"));
+}

@@ -1,0 +1,33 @@
+#include "mobile/ui/windows/CreditsWindow.h"
+
+#include "components/display/Displayer.h"
+#include "data/SoundBootstrap.h"
+#include "mobile/ui/buttons/CloseBtn.h"
+#include "mobile/ui/windows/WindowMotion.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/sound/SoundManager.h"
+
+std::shared_ptr<CreditsWindow> CreditsWindow::create() {
+  auto window = std::make_shared<CreditsWindow>();
+  window->closeBtn->pointer().click.add(window, &CreditsWindow::onCloseClicked);
+  return window;
+}
+
+CreditsWindow::CreditsWindow() : closeBtn(rt::make<CloseBtn>()) {
+  auto frame = DisplayUtils::getAsset("CreditsPopupGraphics");
+  addChild(frame);
+  closeBtn->setPosition(CLOSE_BTN_POINT.x, CLOSE_BTN_POINT.y);
+  frame->addChild(closeBtn);
+}
+
+void CreditsWindow::onCloseClicked(rt::PointerEvent&) {
+  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  const auto self = std::static_pointer_cast<CreditsWindow>(shared_from_this());
+  WindowMotion::flyBack(self, {50, 50 * DisplayUtils::INTERFACE_SCALE},
+                        {self, &CreditsWindow::onCloseEnd});
+}
+
+void CreditsWindow::onCloseEnd() {
+  Displayer::getInstance()->activateAllLayers();
+  WindowMotion::remove(*this);
+}
