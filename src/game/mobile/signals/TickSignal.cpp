@@ -19,7 +19,10 @@ void TickSignal::start() {
   rt::Stage* stage = driver ? driver->stage() : nullptr;
   if (!stage) throw std::logic_error("TickSignal: the driving object is not on the stage");
   previousTime = static_cast<double>(rt::runtimeMilliseconds());
-  frameListener_ = stage->enterFrame().add(shared_from_this(), [this] { onEnterFrame(); });
+  // A start while playing (an activation after the splash ended in the background) only resets
+  // the clock: a second listener would tick twice a frame.
+  if (!stage->enterFrame().has(frameListener_))
+    frameListener_ = stage->enterFrame().add(shared_from_this(), [this] { onEnterFrame(); });
   isPlaying = true;
 }
 

@@ -19,6 +19,7 @@ class TickSignal : public rt::Signal<double>, public std::enable_shared_from_thi
       std::weak_ptr<rt::DisplayObject> driver,
       double maximumFrameTime = std::numeric_limits<double>::max());
 
+  // A start while playing only restarts the count.
   void start();
   void stop();
   bool playing() const { return isPlaying; }
