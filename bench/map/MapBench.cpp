@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "components/ScrollableLevelSelect.h"
+#include "components/display/Displayer.h"
+#include "components/mapcomps/MovingHelicopter.h"
+#include "data/AppData.h"
+#include "data/Blueprint_SD.h"
+#include "data/SoundBootstrap.h"
+#include "levels/levelselect/LevelSelectMap.h"
+#include "mobile/utils/AssetFactory.h"
+#include "runtime/anim/Clock.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/device/Resets.h"
+#include "runtime/display/Image.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/render/CairoText.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+// One frame of the map screen while the player drags it to and fro: input, clocks, the
+// scroller's step, then the whole stage drawn.
+void BM_MapScrollFrame(benchmark::State& state) {
+  rt::resetAll();
+  rt::installCairoTextMeasurer();
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-map";
+  std::filesystem::create_directories(folder);
+  AppData::setDataFolder(folder);
+  rt::HeadlessHost host(width, height, 132);
+  rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
+  AssetFactory::setBlueprint(Blueprint_SD::getInstance());
+  AppData::getInstance()->measureScreen(width, height);
+  SoundBootstrap::getInstance();
+  host.addFrameStep([](double dt) { rt::anim::advance(dt); });
+  host.stage()->addChild(Displayer::getInstance());
+  Displayer::getInstance()->resize();
+
+  const auto map = LevelSelectMap::create();
+  const auto scroller = ScrollableLevelSelect::create(map, true, false);
+  scroller->setLimit(map->getWidth());
+  const auto helicopter = rt::make<MovingHelicopter>();
+  helicopter->setPosition(240, 700);
+  const auto shadow = AssetFactory::getAsset("map.helicopter_shadow_view", 240, 700);
+  map->addChildUnderMenus(shadow);
+  scroller->addHelicopter(helicopter);
+  helicopter->start();
+  Displayer::getInstance()->addChildToLayer(scroller, Displayer::MENU_LAYER);
+  host.stage()->enterFrame().add(scroller, [s = scroller.get()] { s->update(0); });
+  host.runFrames(90);
+
+  rt::Image frame(width, height);
+  rt::Renderer renderer(rt::Renderer::Cache::Shapes);
+  const double y = height * 0.5;
+  host.press({width * 0.5, y});
+  long i = 0;
+  for (auto _ : state) {
+    host.move({width * (0.5 + 0.3 * std::sin(static_cast<double>(i++) / 30)), y});
+    std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
+    renderer.draw(frame, *host.stage(), {});
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  host.release({width * 0.5, y});
+  rt::resetAll();
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_MapScrollFrame)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
