@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"
@@ -16,6 +17,11 @@
 namespace rt {
 
 namespace {
+
+// Enough for the cores of a phone or tablet. Cairo fixes the sampling of gradients and turned
+// pictures to the middle of each drawing's clipped area, so where the seams fall changes those
+// pixels slightly; seams that never depend on the thread count keep every frame the same.
+constexpr int kBands = 8;
 
 bool usable(const Matrix& m) {
   const double det = m.determinant();
@@ -63,6 +69,27 @@ int primitives(const DisplayObject& o, int limit) {
   return n;
 }
 
+// Where a shape can put ink, in its own space: a curve stays inside its control points, and a
+// mitred corner reaches up to five line widths out (Cairo's miter limit is ten).
+Rect reachOf(const Shape& shape) {
+  Rect r;
+  double stroke = 0;
+  for (const Path& p : shape.paths()) {
+    for (const PathCommand& c : p.commands()) {
+      const int points = c.op == PathCommand::Op::Cubic   ? 3
+                         : c.op == PathCommand::Op::Quad  ? 2
+                         : c.op == PathCommand::Op::Close ? 0
+                                                          : 1;
+      for (int i = 0; i < points; ++i)
+        r.include(c.p[i]);
+    }
+    if (p.stroke.paint.paints())
+      stroke = std::max(stroke, p.stroke.width * (p.stroke.join == LineJoin::Miter ? 5.0 : 1.0));
+  }
+  if (r.empty) return r;
+  return Rect::of(r.x - stroke, r.y - stroke, r.width + 2 * stroke, r.height + 2 * stroke);
+}
+
 struct State {
   Matrix toDevice;  // from the object's parent space
   double opacity = 1;
@@ -72,8 +99,8 @@ struct State {
 
 class TreeDrawer {
  public:
-  TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes)
-      : cr_(cr), root_(root), shapes_(shapes) {
+  TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes, const Rect& band)
+      : cr_(cr), root_(root), shapes_(shapes), band_(band) {
     collectMasks(root);
   }
 
@@ -181,9 +208,10 @@ class TreeDrawer {
 
   void drawContent(const DisplayObject& o, const State& s) {
     if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
-      const bool cached =
-          shapes_ && !s.geometryOnly && shapes_->draw(cr_, *shape, s.toDevice, s.opacity, s.tint);
-      if (!cached) {
+      const bool done =
+          !meetsBand(*shape, s.toDevice) ||
+          (shapes_ && !s.geometryOnly && shapes_->draw(cr_, *shape, s.toDevice, s.opacity, s.tint));
+      if (!done) {
         setMatrix(cr_, s.toDevice);
         for (const Path& p : shape->paths())
           paintPath(cr_, p, s.opacity, s.tint, s.geometryOnly);
@@ -287,30 +315,82 @@ class TreeDrawer {
 
   cairo_t* cr_;
   const DisplayObject& root_;
+  // Building and stroking an outline costs the same wherever it is clipped, so shapes that
+  // cannot reach the band are passed over; two pixels of margin cover the antialiasing.
+  bool meetsBand(const Shape& shape, const Matrix& toDevice) const {
+    const Rect r = toDevice.apply(reachOf(shape));
+    return !r.empty && Rect::of(r.x - 2, r.y - 2, r.width + 4, r.height + 4).intersects(band_);
+  }
+
   ShapeCache* shapes_;
+  Rect band_;
   std::vector<const DisplayObject*> masks_;
 };
 
-}  // namespace
+// Outlines are flattened on first use and kept; doing that here, before the bands start, leaves
+// them only reading the tree. Masks of masks play no part in drawing.
+void settle(const DisplayObject& o, bool withMask = true) {
+  if (const auto* shape = dynamic_cast<const Shape*>(&o))
+    for (const Path& p : shape->paths())
+      p.flattened();
+  if (withMask && o.mask()) settle(*o.mask(), false);
+  if (const auto* c = dynamic_cast<const Container*>(&o))
+    for (const auto& child : c->children())
+      settle(*child, withMask);
+}
 
-Renderer::Renderer(Cache cache)
-    : shapes_(cache == Cache::Shapes ? std::make_unique<ShapeCache>() : nullptr) {}
-
-void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) {
+void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, ShapeCache* shapes,
+            const Rect& band) {
   cairo_save(cr);
   // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
   cairo_set_tolerance(cr, 0.25);
-  TreeDrawer(cr, object, shapes_.get()).drawRoot(toDevice);
+  TreeDrawer(cr, object, shapes, band).drawRoot(toDevice);
   cairo_restore(cr);
-  if (shapes_) shapes_->endFrame();
+}
+
+}  // namespace
+
+Renderer::Renderer(Cache cache, int threads)
+    : shapes_(cache == Cache::Shapes ? static_cast<std::size_t>(kBands) : 0),
+      pool_(threads > 1 ? std::make_unique<WorkerPool>(std::min(threads, kBands) - 1) : nullptr) {}
+
+Renderer::~Renderer() = default;
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
+
+int Renderer::defaultThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kBands);
+}
+
+ShapeCache* Renderer::shapesOf(std::size_t band) {
+  return band < shapes_.size() ? &shapes_[band] : nullptr;
 }
 
 void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice) {
   if (target.width <= 0 || target.height <= 0) return;
-  CairoSurface surface = surfaceOver(target);
-  CairoContext cr(cairo_create(surface.get()));
-  draw(cr.get(), object, toDevice);
-  cairo_surface_flush(surface.get());
+  const int bands = std::min(kBands, target.height);
+  // Each band has its own surface over the whole picture and the same transform, so its rows
+  // are computed exactly as they would be alone; clipping to whole rows changes no coverage.
+  const auto drawBand = [&](int band) {
+    const int top = target.height * band / bands;
+    const int bottom = target.height * (band + 1) / bands;
+    CairoSurface surface = surfaceOver(target);
+    CairoContext cr(cairo_create(surface.get()));
+    const Rect rows = Rect::of(0, top, target.width, bottom - top);
+    cairo_rectangle(cr.get(), rows.x, rows.y, rows.width, rows.height);
+    cairo_clip(cr.get());
+    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), rows);
+    cairo_surface_flush(surface.get());
+  };
+  if (pool_) {
+    settle(object);
+    pool_->run(bands, drawBand);
+  } else {
+    for (int band = 0; band < bands; ++band)
+      drawBand(band);
+  }
+  for (auto& cache : shapes_)
+    cache.endFrame();
 }
 
 }  // namespace rt

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <memory>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Image.h"
 #include "runtime/render/ShapeCache.h"
+#include "runtime/render/WorkerPool.h"
 
 namespace rt {
 
@@ -24,15 +24,27 @@ class Renderer {
  public:
   enum class Cache { None, Shapes };
   // A host that draws the same tree every frame keeps shape pictures between frames (see
-  // ShapeCache); a one-off picture has no use for them.
-  explicit Renderer(Cache cache = Cache::None);
+  // ShapeCache); a one-off picture has no use for them. A picture is drawn as eight horizontal
+  // bands (one a row when it has fewer rows), each with its own shape pictures; with more than
+  // one thread the bands are shared among threads kept for the renderer's life. The bands are
+  // the same whatever the thread count, so threads never change a pixel.
+  explicit Renderer(Cache cache = Cache::None, int threads = 1);
+  ~Renderer();
+  Renderer(Renderer&&) noexcept;
+  Renderer& operator=(Renderer&&) noexcept;
 
-  void draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice);
-  // Draws into a picture the caller owns (the window's frame, for instance).
+  // One a hardware thread, no more than there are bands.
+  static int defaultThreads();
+
+  // Draws into a picture the caller owns (the window's frame, for instance). The tree must not
+  // change until it returns.
   void draw(Image& target, const DisplayObject& object, const Matrix& toDevice);
 
  private:
-  std::unique_ptr<ShapeCache> shapes_;
+  ShapeCache* shapesOf(std::size_t band);
+
+  std::vector<ShapeCache> shapes_;  // one a band, none without the cache
+  std::unique_ptr<WorkerPool> pool_;
 };
 
 }  // namespace rt

@@ -50,10 +50,20 @@ std::uint64_t signatureOf(const Shape& shape, double opacity, const ColorTint& t
   return h.value;
 }
 
+// Cairo fixes a gradient's sampling to the middle of each drawing's own area, so a gradient
+// painted into a picture rounds differently from one painted in place.
+bool hasGradient(const Shape& shape) {
+  for (const Path& p : shape.paths())
+    if (p.fill.kind == Paint::Kind::Gradient || p.stroke.paint.kind == Paint::Kind::Gradient)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 bool ShapeCache::draw(cairo_t* cr, const Shape& shape, const Matrix& toDevice, double opacity,
                       const ColorTint& tint) {
+  if (hasGradient(shape)) return false;
   const double wholeX = std::floor(toDevice.tx), wholeY = std::floor(toDevice.ty);
   Matrix placement = toDevice;
   placement.tx -= wholeX;

@@ -14,9 +14,9 @@ namespace rt {
 
 // Keeps the drawn pixels of shapes that look the same from frame to frame. A shape whose paths,
 // opacity, tint and transform (up to a whole-pixel move) match the frame before is painted from
-// its picture instead of being rasterised again, which gives the same pixels. The opacity is
-// painted into the picture: fading a picture afterwards rounds differently. Pictures of shapes
-// that were not drawn in a frame are let go at its end.
+// its picture (gradients excepted) instead of being rasterised again, which gives the same pixels.
+// The opacity is painted into the picture: fading a picture afterwards rounds differently. Pictures
+// of shapes that were not drawn in a frame are let go at its end.
 class ShapeCache {
  public:
   // Paints the shape from its picture and returns true, or returns false: then the caller

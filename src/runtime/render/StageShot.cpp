@@ -1,7 +1,7 @@
 #include "runtime/render/StageShot.h"
 
 #include "runtime/render/Png.h"
-#include "runtime/render/RenderToImage.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 
@@ -10,8 +10,9 @@ bool writeStageShot(const Stage& stage, const std::string& path, std::string* er
     if (error) *error = path + ": the stage has no size";
     return false;
   }
-  const auto picture = renderToImage(stage, stage.stageWidth(), stage.stageHeight(), 0xffffffff);
-  return writePng(*picture, path, error);
+  Image picture(stage.stageWidth(), stage.stageHeight(), 0xffffffff);
+  Renderer(Renderer::Cache::None, Renderer::defaultThreads()).draw(picture, stage, {});
+  return writePng(picture, path, error);
 }
 
 }  // namespace rt

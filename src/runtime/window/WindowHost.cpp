@@ -59,7 +59,7 @@ struct WindowHost::Impl {
   bool active = true;
   std::optional<SDL_FingerID> finger;  // the one finger that is the pointer
   Image frame;
-  Renderer drawer{Renderer::Cache::Shapes};
+  Renderer drawer{Renderer::Cache::Shapes, Renderer::defaultThreads()};
 
   Letterbox letterbox() const {
     int w = 0, h = 0;
