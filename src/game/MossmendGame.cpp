@@ -21,8 +21,9 @@ void MossmendGame::init() {
   displayer = Displayer::getInstance();
   addChild(displayer);
   buildScreens();
+  levelSelector = LevelSelectMap::create();
   buildLevels();
-  buildHelicopterShadow();
+  buildHelicopter();
   changeState(START_STATE);
   resize();
 }
@@ -43,8 +44,11 @@ void MossmendGame::buildLevels() {
   levelManager->setLevels(levelCreator->getLevels());
 }
 
-// The shadow lives in map units; the map screen lays it on the map under the level buttons.
-void MossmendGame::buildHelicopterShadow() {
+// Both live in map units; the map screen lays them on the map, the shadow under
+// the buttons.
+void MossmendGame::buildHelicopter() {
+  helicopter = rt::make<MovingHelicopter>();
+  helicopter->setPosition(HELICOPTER_START_X, HELICOPTER_START_Y);
   helicopterShadow = AssetFactory::getAsset("map.helicopter_shadow_view");
   helicopterShadow->setPosition(HELICOPTER_START_X, HELICOPTER_START_Y);
 }
@@ -75,6 +79,10 @@ void MossmendGame::setLevel(const std::string& id) {
   levelManager->setLevel(id);
 }
 
+void MossmendGame::resetLevelSelector() {
+  levelSelector->reset();
+}
+
 void MossmendGame::startLevel() {
   levelManager->startLevel();
 }
@@ -102,8 +110,10 @@ void MossmendGame::onGalleryVisited() {
   galleryTutEnabled = false;
 }
 
-// The completion flags are the map's to mark and save, since the map shows them.
-void MossmendGame::onLevelComplete(std::string, bool, std::string type) {
+// The completion flags are the map's to mark and save, since the map shows
+// them.
+void MossmendGame::onLevelComplete(std::string id, bool completed, std::string type) {
+  if (completed) levelSelector->updateButtonsState(id);
   if (type == "care") justCompletedCareLevel = true;
   changeState(LEVEL_SELECT_STATE);
 }

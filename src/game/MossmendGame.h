@@ -5,19 +5,26 @@
 #include <string>
 
 #include "components/display/Displayer.h"
+#include "components/mapcomps/MovingHelicopter.h"
 #include "data/AppData.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelManager.h"
+#include "levels/levelselect/LevelSelectMap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/fsm/StateMachine.h"
 
-// The root game object: the four screens and their machine, the layer stack, the levels and the
-// helicopter's shadow, for the whole run. Promises:
+// The root game object: the four screens and their machine, the layer stack,
+// the levels, the map with the helicopter and its shadow, for the whole run.
+// Promises:
 // - it builds itself when it first reaches the stage and then enters the cover;
-// - changeState switches screens by id, exiting the old one while it is still current;
-// - the end of a level, successful or not, leads back to the map;
-// - update, deactivate and activate reach the current screen and the current level, and do
+// - changeState switches screens by id, exiting the old one while it is still
+// current;
+// - the end of a level, successful or not, leads back to the map; a successful
+// one is first
+//   marked on the map, which saves it;
+// - update, deactivate and activate reach the current screen and the current
+// level, and do
 //   nothing before it is built.
 class MossmendGame : public rt::Container {
   struct Key {};
@@ -28,7 +35,8 @@ class MossmendGame : public rt::Container {
   static constexpr const char* GALLERY_STATE = "com.quillfen.mobile.games.gallery_state";
   static constexpr const char* PLAY_STATE = "com.quillfen.mobile.games.play_state";
 
-  // Where the helicopter and its shadow wait, in map units, before the first flight.
+  // Where the helicopter and its shadow wait, in map units, before the first
+  // flight.
   static constexpr double HELICOPTER_START_X = 240;
   static constexpr double HELICOPTER_START_Y = 700;
 
@@ -43,6 +51,9 @@ class MossmendGame : public rt::Container {
   void setLevel(const std::string& id);
   void startLevel();
   void exitLevel();
+  // Every level button takes input again.
+  void resetLevelSelector();
+  std::shared_ptr<MovingHelicopter> getHelicopter() const { return helicopter; }
   std::shared_ptr<rt::Clip> getHelicopterShadow() const { return helicopterShadow; }
   // The settings window's exit button.
   void onExitClicked();
@@ -54,6 +65,7 @@ class MossmendGame : public rt::Container {
   std::shared_ptr<rt::State> currentState() const { return fsm.current(); }
   std::shared_ptr<rt::State> stateById(const std::string& id) const;
 
+  std::shared_ptr<LevelSelectMap> levelSelector;
   bool galleryTutEnabled = false;
   bool justCompletedCareLevel = false;
   bool leftFromLevelSelect = false;
@@ -62,7 +74,7 @@ class MossmendGame : public rt::Container {
   void init();
   void buildScreens();
   void buildLevels();
-  void buildHelicopterShadow();
+  void buildHelicopter();
   void onLevelComplete(std::string id, bool completed, std::string type);
   bool isCurrent(const char* id) const;
 
@@ -72,5 +84,6 @@ class MossmendGame : public rt::Container {
   std::map<std::string, std::shared_ptr<rt::State>> statesDict;
   std::shared_ptr<LevelManager> levelManager;
   std::unique_ptr<LevelCreator> levelCreator;
+  std::shared_ptr<MovingHelicopter> helicopter;
   std::shared_ptr<rt::Clip> helicopterShadow;
 };

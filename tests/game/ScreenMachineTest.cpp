@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness/GameHarness.h"
 #include "levels/GenericMinigameLevel.h"
 #include "levels/LevelManager.h"
@@ -58,7 +60,9 @@ TEST_F(ScreenMachine, TheCoverMusicRunsOnUnbrokenAcrossCoverMapAndGallery) {
     h.game()->changeState(id);
     h.frames(1);
   }
-  EXPECT_EQ(h.soundsStarted(), (std::vector<std::string>{"soundtrack.cover_minigame"}));
+  const auto started = h.soundsStarted();
+  EXPECT_EQ(std::count(started.begin(), started.end(), "soundtrack.cover_minigame"), 1)
+      << "the map's helicopter sounds too, but the music starts once";
 }
 
 TEST_F(ScreenMachine, AnEndedLevelReportsOnceAndLeadsToTheMap) {

@@ -50,6 +50,7 @@ void LevelSelectMap::init() {
   }
   loadData();
   updateButtons();
+  tutorial_ = Tutorial::create();
 }
 
 void LevelSelectMap::onLevelPressed(std::string id, double x, double y, std::string type) {
@@ -116,4 +117,16 @@ void LevelSelectMap::addChildUnderMenus(const std::shared_ptr<rt::DisplayObject>
 void LevelSelectMap::reset() {
   for (const auto& button : buttons_)
     button->reset();
+}
+
+void LevelSelectMap::showTutorial() {
+  if (tutorial_->isShowing) return;
+  const auto button = getCurrentLevelButton();
+  if (!button) return;
+  tutorial_->pointToPosOnParent(button->x() + button->width() / 2, button->y(),
+                                std::static_pointer_cast<rt::Container>(shared_from_this()));
+}
+
+void LevelSelectMap::hideTutorial() {
+  tutorial_->stopTutorial();
 }

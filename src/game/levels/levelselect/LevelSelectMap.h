@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "components/tutorial/Tutorial.h"
 #include "levels/levelselect/LevelSelectButton.h"
 #include "runtime/display/Container.h"
 #include "runtime/signal/Signal.h"
@@ -14,7 +15,8 @@
 // - updateButtonsState stores all twelve flags in index order and saves once, whatever the id;
 // - levelSelectedSignal (level id, x, y, type) for a reachable level, tutorialNeededSignal
 //   (x, y) for one not reachable yet; never for the coming-soon button;
-// - positions are map units, the picture starting at x = 0.
+// - positions are map units, the picture starting at x = 0;
+// - its hint hand lives on the map, so it stays across visits until hideTutorial.
 class LevelSelectMap : public rt::Container {
   struct Key {};
 
@@ -42,6 +44,9 @@ class LevelSelectMap : public rt::Container {
   double getWidth() const;
   void addChildUnderMenus(const std::shared_ptr<rt::DisplayObject>& clip);
   void reset();
+  // The hand points at the current level button, unless it already shows.
+  void showTutorial();
+  void hideTutorial();
 
   const std::vector<std::shared_ptr<LevelSelectButton>>& buttons() const { return buttons_; }
 
@@ -56,4 +61,5 @@ class LevelSelectMap : public rt::Container {
   std::shared_ptr<rt::Container> pictureLayer_;
   std::shared_ptr<rt::Container> underMenusLayer_;
   std::vector<std::shared_ptr<LevelSelectButton>> buttons_;
+  std::shared_ptr<Tutorial> tutorial_;
 };

@@ -3,28 +3,78 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/Clip.h"
 #include "runtime/fsm/State.h"
 
+class LevelSelectButton;
+class LevelSelectMap;
 class MossmendGame;
+class MovingHelicopter;
+class ScrollableLevelSelect;
+class Tutorial;
 
-// The map screen: the cover music carries on, a chosen level is flown to and then played, and
-// leaving marks that the gallery was entered from the map.
-class LevelSelectState : public rt::State {
+// The map screen. Promises:
+// - the run's first visit, and the first after one left during a pan, pans over the whole map;
+//   later visits pan to the next level, the first after a care level also showing the saved-pet
+//   panel; a newly reachable level grows in only once that pan has ended;
+// - back leads to the cover, the gallery button to the gallery, the cover music carries on;
+// - a reachable level flies the helicopter there; once it has landed the play screen starts that
+//   level; from the choice on, back, gallery and the level buttons do nothing;
+// - an unreachable level pans to the current one, where the map's hand points unless the gallery
+//   hint shows;
+// - leaving gives input back to the ui layer and the map, grounds the helicopter and marks that
+//   the gallery was entered from here.
+class LevelSelectState : public rt::State, public std::enable_shared_from_this<LevelSelectState> {
  public:
+  static constexpr const char* SAVED_PANEL_KEY = "panel.saved_panel_view";
+  // Where the back and gallery buttons sit, in design units.
+  static constexpr double BOTTOM_ROW_Y = 698;
+  static constexpr double BACK_X = 70;
+  static constexpr double EDGE_MARGIN = 10;
+  static constexpr double GALLERY_SCALE = 1.6;
+  static constexpr double NEXT_SCROLL_DELAY = 0.25;
+  static constexpr double HIGHLIGHT_DELAY = 2;
+  // A helicopter left off to one side starts its flight this far outside the visible part.
+  static constexpr double HELICOPTER_ENTRY = 130;
+
   explicit LevelSelectState(std::weak_ptr<MossmendGame> game) : game_(std::move(game)) {}
 
   void enter() override;
   void exit() override;
+  void update(double dt) override;
 
+  // The end of a pan.
+  void updateLevelSelect();
+  void showGalleryTutorial();
+  // A tap on a level button not reachable yet, at (x, y) on the map.
+  void showTutorial(double x, double y);
+  void showSavedPanel();
   // The back button and the gallery button; both do nothing once a level has been chosen.
   void changeState();
   void gotoGallery();
   // A reachable level chosen on the map, at (x, y) in map units, of the map type tag given.
-  void selectLevel(const std::string& levelID, double x, double y, const std::string& type);
+  void selectLevel(std::string levelID, double x, double y, std::string type);
   // The helicopter has landed at the chosen level.
   void changeStateToPlay();
 
+  const std::shared_ptr<ScrollableLevelSelect>& scroller() const { return levelSelect; }
+  bool isHelicopterMoving() const { return helicopterMoving; }
+
  private:
+  void placeButtons();
+  void chooseScroll(MossmendGame& game);
+  void pointToGallery();
+  void shadowFollowsHelicopter();
+
   std::weak_ptr<MossmendGame> game_;
+  std::shared_ptr<LevelSelectMap> map;
+  std::shared_ptr<ScrollableLevelSelect> levelSelect;
+  std::shared_ptr<MovingHelicopter> helicopter;
+  std::shared_ptr<rt::Clip> shadow;
+  std::shared_ptr<rt::Clip> savedPanel;
+  std::shared_ptr<LevelSelectButton> currentBtn;
+  std::shared_ptr<Tutorial> tutorial;
+  bool scrollShowcaseDone = false;
   bool helicopterMoving = false;
+  bool showingGalleryTutorial = false;
 };
