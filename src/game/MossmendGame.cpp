@@ -44,8 +44,7 @@ void MossmendGame::buildLevels() {
   levelManager->setLevels(levelCreator->getLevels());
 }
 
-// Both live in map units; the map screen lays them on the map, the shadow under
-// the buttons.
+// Both live in map units; the map screen lays them on the map, the shadow under the buttons.
 void MossmendGame::buildHelicopter() {
   helicopter = rt::make<MovingHelicopter>();
   helicopter->setPosition(HELICOPTER_START_X, HELICOPTER_START_Y);
@@ -110,8 +109,7 @@ void MossmendGame::onGalleryVisited() {
   galleryTutEnabled = false;
 }
 
-// The completion flags are the map's to mark and save, since the map shows
-// them.
+// The completion flags are the map's to mark and save, since the map shows them.
 void MossmendGame::onLevelComplete(std::string id, bool completed, std::string type) {
   if (completed) levelSelector->updateButtonsState(id);
   if (type == "care") justCompletedCareLevel = true;

@@ -14,17 +14,13 @@
 #include "runtime/display/Container.h"
 #include "runtime/fsm/StateMachine.h"
 
-// The root game object: the four screens and their machine, the layer stack,
-// the levels, the map with the helicopter and its shadow, for the whole run.
-// Promises:
+// The root game object: the four screens and their machine, the layer stack, the levels, the map
+// with the helicopter and its shadow, for the whole run. Promises:
 // - it builds itself when it first reaches the stage and then enters the cover;
-// - changeState switches screens by id, exiting the old one while it is still
-// current;
-// - the end of a level, successful or not, leads back to the map; a successful
-// one is first
+// - changeState switches screens by id, exiting the old one while it is still current;
+// - the end of a level, successful or not, leads back to the map; a successful one is first
 //   marked on the map, which saves it;
-// - update, deactivate and activate reach the current screen and the current
-// level, and do
+// - update, deactivate and activate reach the current screen and the current level, and do
 //   nothing before it is built.
 class MossmendGame : public rt::Container {
   struct Key {};
@@ -35,8 +31,7 @@ class MossmendGame : public rt::Container {
   static constexpr const char* GALLERY_STATE = "com.quillfen.mobile.games.gallery_state";
   static constexpr const char* PLAY_STATE = "com.quillfen.mobile.games.play_state";
 
-  // Where the helicopter and its shadow wait, in map units, before the first
-  // flight.
+  // Where the helicopter and its shadow wait, in map units, before the first flight.
   static constexpr double HELICOPTER_START_X = 240;
   static constexpr double HELICOPTER_START_Y = 700;
 
