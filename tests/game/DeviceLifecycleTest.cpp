@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/GameHarness.h"
+#include "mobile/ui/buttons/SfxBtn.h"
+#include "mobile/ui/buttons/SoundBtn.h"
 #include "runtime/anim/Clock.h"
 #include "runtime/sound/SoundManager.h"
 
@@ -64,8 +66,12 @@ TEST(DeviceLifecycle, EachGroupGetsBackTheMuteStateItHadAndTheTickCountsFromTheA
        {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     GameHarness h;
     h.startToCover();
+    // As the settings switches leave them: the cover's settings button restores the switches'
+    // states after the game's own restore.
     group("music").setMuted(c.musicMuted);
     group("sfx").setMuted(c.sfxMuted);
+    SoundBtn::_isMusicOn = !c.musicMuted;
+    SfxBtn::_isSfxOn = !c.sfxMuted;
     const auto ticks = recordTicks(h);
     h.deactivate();
     EXPECT_TRUE(group("music").muted() && group("sfx").muted());
@@ -77,6 +83,7 @@ TEST(DeviceLifecycle, EachGroupGetsBackTheMuteStateItHadAndTheTickCountsFromTheA
     ASSERT_EQ(ticks->size(), 1u) << "the activation's own frame ticks";
     EXPECT_LE(ticks->front(), rt::HeadlessHost::kFrameSeconds + 0.001)
         << "the first tick carries the time since the activation, not the time away";
+    SoundBtn::_isMusicOn = SfxBtn::_isSfxOn = true;
   }
 }
 

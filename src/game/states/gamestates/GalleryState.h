@@ -7,10 +7,19 @@
 
 class MossmendGame;
 
-// The gallery screen: its background, the end of the map's gallery hint once the gallery has
-// been seen, and the way back to wherever it was entered from.
-class GalleryState : public rt::State {
+// The gallery screen. Promises:
+// - its background, the mirrored next button bottom left as the way back, settings top right
+//   and one random thumbnail top left;
+// - back leads to the map when the gallery was entered from it, else to the cover;
+// - seeing the gallery ends the map's gallery hint for good, once the map has shown it;
+// - leaving clears its layers, hides every shared button and drops every listener of the next
+//   button.
+class GalleryState : public rt::State, public std::enable_shared_from_this<GalleryState> {
  public:
+  static constexpr double MARGIN = 10;
+  // The back button's centre above the bottom edge.
+  static constexpr double BACK_RISE = 70;
+
   explicit GalleryState(std::weak_ptr<MossmendGame> game) : game_(std::move(game)) {}
 
   void enter() override;
@@ -22,5 +31,7 @@ class GalleryState : public rt::State {
   void selectLevel(const std::string& levelID);
 
  private:
+  void placeButtons();
+
   std::weak_ptr<MossmendGame> game_;
 };
