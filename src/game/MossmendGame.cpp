@@ -1,5 +1,6 @@
 #include "MossmendGame.h"
 
+#include "components/ui/GenericUI.h"
 #include "mobile/utils/AssetFactory.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
@@ -22,6 +23,7 @@ void MossmendGame::init() {
   addChild(displayer);
   buildScreens();
   levelSelector = LevelSelectMap::create();
+  buildInterface();
   buildLevels();
   buildHelicopter();
   changeState(START_STATE);
@@ -34,6 +36,15 @@ void MossmendGame::buildScreens() {
   statesDict[PLAY_STATE] = std::make_shared<PlayState>(self);
   statesDict[GALLERY_STATE] = std::make_shared<GalleryState>(self);
   statesDict[LEVEL_SELECT_STATE] = std::make_shared<LevelSelectState>(self);
+}
+
+// The registry draws nothing itself; it sits in the ui layer so that clearing the screens never
+// takes it away.
+void MossmendGame::buildInterface() {
+  const auto ui = GenericUI::getInstance();
+  displayer->addChildToLayer(ui, Displayer::UI_LAYER);
+  ui->exitClicked.add(std::static_pointer_cast<MossmendGame>(shared_from_this()),
+                      &MossmendGame::onExitClicked);
 }
 
 void MossmendGame::buildLevels() {

@@ -68,6 +68,7 @@ class MossmendGame : public rt::Container {
  private:
   void init();
   void buildScreens();
+  void buildInterface();
   void buildLevels();
   void buildHelicopter();
   void onLevelComplete(std::string id, bool completed, std::string type);

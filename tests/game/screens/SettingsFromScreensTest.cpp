@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "runtime/sound/SoundManager.h"
+
+namespace {
+
+class SettingsFromScreens : public ScreenTest {
+ protected:
+  void openSettings() {
+    press(GenericUI::SETTINGS_BUTTON);
+    h.wait(kWindowSettled);
+    ASSERT_TRUE(windowShown("SettingsWindow"));
+  }
+  void tapControl(const std::string& className) {
+    const auto control = first(className);
+    ASSERT_NE(control, nullptr) << className;
+    tapOn(*control);
+  }
+  // Whether the last click of a shared button was started muted.
+  bool lastClickMuted() const {
+    const auto& events = h.sound().events();
+    for (auto e = events.rbegin(); e != events.rend(); ++e)
+      if (e->action == rt::RecordingBackend::Action::Start && e->key == "sound.soap_bubble_2")
+        return e->muted;
+    ADD_FAILURE() << "no click";
+    return false;
+  }
+};
+
+TEST_F(SettingsFromScreens, ItsExitDoesNothingOnTheCoverAndLeadsFromTheGalleryToTheCover) {
+  openSettings();
+  tapControl("ExitGameBtn");
+  h.wait(kWindowSettled);
+  EXPECT_FALSE(windowShown("SettingsWindow"));
+  EXPECT_TRUE(h.onScreen(MossmendGame::START_STATE));
+  EXPECT_EQ(h.analyticsCount("User entered cover screen"), 1) << "the cover was not entered again";
+  press(GenericUI::GALLERY_BUTTON);
+  ASSERT_TRUE(h.onScreen(MossmendGame::GALLERY_STATE)) << "the cover still takes input";
+
+  openSettings();
+  tapControl("ExitGameBtn");
+  h.wait(kWindowSettled);
+  EXPECT_TRUE(h.onScreen(MossmendGame::START_STATE));
+  EXPECT_TRUE(GameHarness::shown(*button(GenericUI::PLAY_BUTTON)));
+}
+
+TEST_F(SettingsFromScreens, ItsSwitchesSilenceAndBringBackTheMusicAndTheEffects) {
+  openSettings();
+  tapControl("SoundBtn");
+  EXPECT_FALSE(h.isHeard("soundtrack.cover_minigame"));
+  tapControl("SfxBtn");
+  tapControl("CloseBtn");
+  h.wait(kWindowSettled);
+  press(GenericUI::CREDITS_BUTTON);
+  EXPECT_TRUE(lastClickMuted());
+  h.wait(kWindowSettled);
+  tapControl("CloseBtn");
+  h.wait(kWindowSettled);
+
+  openSettings();
+  tapControl("SoundBtn");
+  EXPECT_TRUE(h.isHeard("soundtrack.cover_minigame"));
+  tapControl("SfxBtn");
+  tapControl("CloseBtn");
+  h.wait(kWindowSettled);
+  press(GenericUI::PLAY_BUTTON);
+  EXPECT_FALSE(lastClickMuted());
+  EXPECT_EQ(starts("soundtrack.cover_minigame"), 1) << "switched back on, not started again";
+}
+
+}  // namespace
