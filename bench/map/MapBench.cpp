@@ -54,7 +54,8 @@ void BM_MapScrollFrame(benchmark::State& state) {
   host.runFrames(90);
 
   rt::Image frame(width, height);
-  rt::Renderer renderer(rt::Renderer::Cache::Shapes);
+  // Drawn as the window draws: shape cache on, bands on the worker threads.
+  rt::Renderer renderer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
   const double y = height * 0.5;
   host.press({width * 0.5, y});
   long i = 0;
@@ -73,6 +74,7 @@ BENCHMARK(BM_MapScrollFrame)
     ->Args({1024, 768})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
