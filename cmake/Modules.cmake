@@ -21,10 +21,15 @@ function(mossmend_runtime_module name)
   set(MOSSMEND_RUNTIME_MODULES ${MOSSMEND_RUNTIME_MODULES} ${target} CACHE INTERNAL "")
 endfunction()
 
-# mossmend_test(name LIBS libraries...): one test program from the .cpp files of the current folder.
+# mossmend_test(name [RECURSE] LIBS libraries...): one test program from the .cpp files of the
+# current folder (and, with RECURSE, of every folder below it).
 function(mossmend_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock
                         mossmend_warnings)
