@@ -1,49 +1,23 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "GameTest.h"
-#include "components/display/Displayer.h"
+#include "GameStageTest.h"
 #include "components/ui/GenericUI.h"
-#include "data/AppData.h"
-#include "data/Blueprint_SD.h"
-#include "data/SoundBootstrap.h"
-#include "mobile/utils/AssetFactory.h"
-#include "mobile/utils/DisplayUtils.h"
-#include "runtime/anim/Clock.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Stage.h"
-#include "runtime/host/HeadlessHost.h"
-#include "runtime/sound/RecordingBackend.h"
-#include "runtime/sound/SoundManager.h"
 
 // The game's art, sounds, layers and button registry on a 1024 x 768 headless stage (layer scale
 // 1, so design units are stage pixels), its clocks driven by the host's virtual frames.
-class UiStageTest : public GameTest {
+class UiStageTest : public GameStageTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    host = std::make_unique<rt::HeadlessHost>(1024, 768, 132);
-    rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
-    AssetFactory::setBlueprint(Blueprint_SD::getInstance());
-    AppData::getInstance()->measureScreen(1024, 768);
-    DisplayUtils::computeRescaleFactors(1024, 768, 132);
-    sound = std::make_shared<rt::RecordingBackend>();
-    rt::SoundManager::getInstance().setBackend(sound);
-    SoundBootstrap::getInstance();
-    host->addFrameStep([](double dt) { rt::anim::advance(dt); });
-    host->addFrameStep([](double dt) { rt::SoundManager::getInstance().update(dt); },
-                       rt::FramePhase::AfterLogic);
-    host->stage()->addChild(Displayer::getInstance());
-    Displayer::getInstance()->resize();
+    GameStageTest::SetUp();
+    startStage(1024, 768);
     ui = GenericUI::getInstance();
     layer(Displayer::UI_LAYER)->addChild(ui);
   }
 
-  std::shared_ptr<rt::Container> layer(const char* name) const {
-    return Displayer::getInstance()->getLayer(name);
-  }
   static bool takesInput(const rt::Container& c) { return c.mouseEnabled() && c.mouseChildren(); }
   // Names of the layers that ignore input.
   std::vector<std::string> blockedLayers() const {
@@ -75,7 +49,5 @@ class UiStageTest : public GameTest {
     return nullptr;
   }
 
-  std::unique_ptr<rt::HeadlessHost> host;
-  std::shared_ptr<rt::RecordingBackend> sound;
   std::shared_ptr<GenericUI> ui;
 };
