@@ -7,6 +7,7 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ContactSheet.h"
 #include "runtime/device/Log.h"
+#include "runtime/device/Resets.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/render/StageShot.h"
 #include "runtime/window/WindowHost.h"
@@ -137,7 +138,12 @@ int runApp(int argc, const char* const* argv, const EntryBuilder& buildEntry) {
   rt::log::setVerbose(options.verbose);
   if (options.assetsDir) rt::ArtLibrary::useAssetFolder(*options.assetsDir);
   if (options.artSheet) return writeArtSheet(options);
-  return options.headless ? runHeadless(options, buildEntry) : runWindowed(options, buildEntry);
+  const int exitCode =
+      options.headless ? runHeadless(options, buildEntry) : runWindowed(options, buildEntry);
+  // The game's instances go first, while the runtime they call on still exists; left to the end
+  // of the process they would be destroyed in whatever order they happened to be made.
+  rt::resetAll();
+  return exitCode;
 }
 
 }  // namespace app

@@ -82,6 +82,15 @@ TEST(HeadlessRun, TheGameShowsItsSplashThenTheCoverAndKeepsItsRecordInTheDataFol
   EXPECT_NE(r.read("data/analytics.jsonl").find("\"User starts game\""), std::string::npos);
 }
 
+TEST(HeadlessRun, TheGameEndsCleanlyWithItsWindowsOpenedAndClosed) {
+  // The for-parents window keeps a per-frame step on the animation clock; at the end of the run it
+  // must go while the clock still exists (the sanitizer build reports a use after free otherwise).
+  AppRun r("windows");
+  r.write("s.txt", "wait 4\ntap 114 41\nwait 1.5\ntap 711 224\nwait 1.5\ntap 41 41\nwait 1\n");
+  r.run(MOSSMEND_APP, "--headless --data-dir data --script s.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
   struct Case {
     const char* what;

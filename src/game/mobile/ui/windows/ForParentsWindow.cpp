@@ -23,17 +23,14 @@ ForParentsWindow::ForParentsWindow()
   frame->addChild(text);
 }
 
-ForParentsWindow::~ForParentsWindow() {
-  rt::anim::removeTicker(ticker);
-}
-
 void ForParentsWindow::onAddedToStage() {
   const auto self = std::static_pointer_cast<ForParentsWindow>(shared_from_this());
   closeBtn->pointer().click.add(self, &ForParentsWindow::onCloseClicked);
   if (textScroller) return;
   textScroller =
       rt::TouchScroller::create(text, VIEWPORT, rt::Rect::of(0, 0, text->width(), text->height()));
-  ticker = rt::anim::addTicker(self, [scroller = std::weak_ptr(textScroller)](double dt) {
+  // The clock holds the window weakly, so the scrolling ends with the window.
+  rt::anim::addTicker(self, [scroller = std::weak_ptr(textScroller)](double dt) {
     if (const auto s = scroller.lock()) s->update(dt);
   });
 }

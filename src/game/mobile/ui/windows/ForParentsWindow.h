@@ -26,7 +26,6 @@ class ForParentsWindow : public rt::Container {
 
   static std::shared_ptr<ForParentsWindow> create();
   ForParentsWindow();
-  ~ForParentsWindow() override;
 
   const char* className() const override { return "ForParentsWindow"; }
 
@@ -40,5 +39,4 @@ class ForParentsWindow : public rt::Container {
   std::shared_ptr<CloseBtn> closeBtn;
   std::shared_ptr<ForParentsText> text;
   std::shared_ptr<rt::TouchScroller> textScroller;
-  rt::anim::TickerId ticker;
 };
