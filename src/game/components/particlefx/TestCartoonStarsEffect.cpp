@@ -1,0 +1,28 @@
+#include "components/particlefx/TestCartoonStarsEffect.h"
+
+#include "components/particlefx/ParticleImages.h"
+#include "runtime/particles/Age.h"
+#include "runtime/particles/Burst.h"
+#include "runtime/particles/Motion.h"
+#include "runtime/particles/RangeInit.h"
+#include "runtime/particles/RingZone.h"
+#include "runtime/particles/ScaleByEnergy.h"
+#include "runtime/particles/Velocity.h"
+
+TestCartoonStarsEffect::TestCartoonStarsEffect() {
+  setCounter(std::make_shared<rt::Burst>(35));
+  addInitializer(ParticleImages::stars(70));
+  addInitializer(std::make_shared<rt::Lifetime>(0.9, 1.8));
+  addInitializer(std::make_shared<rt::ScaleInit>(0.2, 0.6));
+  addInitializer(std::make_shared<rt::AlphaInit>(0.85, 1));
+  addInitializer(
+      std::make_shared<rt::Velocity>(std::make_shared<rt::RingZone>(rt::Point{0, 0}, 200, 120)));
+  addInitializer(std::make_shared<rt::AngularVelocityInit>(0, 3));
+  addAction(std::make_shared<rt::Age>(rt::Age::Ease::CubicIn));
+  addAction(std::make_shared<rt::Move>());
+  addAction(std::make_shared<rt::Spin>());
+  addAction(std::make_shared<rt::RandomDrift>(70, 70));
+  addAction(std::make_shared<rt::LinearDrag>(0.5));
+  addAction(std::make_shared<rt::Accelerate>(0, 200));
+  addAction(std::make_shared<rt::ScaleByEnergy>(0.6, 0));
+}
