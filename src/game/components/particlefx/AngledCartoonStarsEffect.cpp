@@ -1,11 +1,9 @@
 #include "components/particlefx/AngledCartoonStarsEffect.h"
 
+#include "components/particlefx/CartoonMotion.h"
 #include "components/particlefx/ParticleImages.h"
-#include "runtime/particles/Age.h"
 #include "runtime/particles/Burst.h"
-#include "runtime/particles/Motion.h"
 #include "runtime/particles/RangeInit.h"
-#include "runtime/particles/ScaleByEnergy.h"
 #include "runtime/particles/SectorZone.h"
 #include "runtime/particles/Velocity.h"
 
@@ -19,11 +17,5 @@ AngledCartoonStarsEffect::AngledCartoonStarsEffect() {
   addInitializer(std::make_shared<rt::Velocity>(
       std::make_shared<rt::SectorZone>(rt::Point{0, 0}, 200, 120, -160, 0)));
   addInitializer(std::make_shared<rt::AngularVelocityInit>(0, 3));
-  addAction(std::make_shared<rt::Age>(rt::Age::Ease::CubicIn));
-  addAction(std::make_shared<rt::Move>());
-  addAction(std::make_shared<rt::Spin>());
-  addAction(std::make_shared<rt::RandomDrift>(70, 70));
-  addAction(std::make_shared<rt::LinearDrag>(0.5));
-  addAction(std::make_shared<rt::Accelerate>(0, 200));
-  addAction(std::make_shared<rt::ScaleByEnergy>(0.6, 0));
+  CartoonMotion::add(*this, 0.6, true);
 }

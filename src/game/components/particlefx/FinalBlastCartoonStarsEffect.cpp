@@ -1,10 +1,8 @@
 #include "components/particlefx/FinalBlastCartoonStarsEffect.h"
 
+#include "components/particlefx/CartoonMotion.h"
 #include "components/particlefx/ParticleImages.h"
-#include "runtime/particles/Age.h"
 #include "runtime/particles/Burst.h"
-#include "runtime/particles/Motion.h"
-#include "runtime/particles/ScaleByEnergy.h"
 
 // No velocity and no start area: the stars start still, wherever the user's start-position
 // initializer spreads them.
@@ -16,11 +14,5 @@ FinalBlastCartoonStarsEffect::FinalBlastCartoonStarsEffect()
   addInitializer(std::make_shared<rt::ScaleInit>(1, 1.5));
   addInitializer(std::make_shared<rt::AlphaInit>(0.85, 1));
   addInitializer(std::make_shared<rt::AngularVelocityInit>(0, 3));
-  addAction(std::make_shared<rt::Age>(rt::Age::Ease::CubicIn));
-  addAction(std::make_shared<rt::Move>());
-  addAction(std::make_shared<rt::Spin>());
-  addAction(std::make_shared<rt::RandomDrift>(70, 70));
-  addAction(std::make_shared<rt::LinearDrag>(0.5));
-  addAction(std::make_shared<rt::Accelerate>(0, 200));
-  addAction(std::make_shared<rt::ScaleByEnergy>(1, 0));
+  CartoonMotion::add(*this, 1, true);
 }

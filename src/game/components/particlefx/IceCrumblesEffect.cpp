@@ -1,12 +1,10 @@
 #include "components/particlefx/IceCrumblesEffect.h"
 
+#include "components/particlefx/CartoonMotion.h"
 #include "components/particlefx/ParticleImages.h"
-#include "runtime/particles/Age.h"
 #include "runtime/particles/Burst.h"
-#include "runtime/particles/Motion.h"
 #include "runtime/particles/RangeInit.h"
 #include "runtime/particles/RingZone.h"
-#include "runtime/particles/ScaleByEnergy.h"
 #include "runtime/particles/Velocity.h"
 
 IceCrumblesEffect::IceCrumblesEffect() {
@@ -17,11 +15,5 @@ IceCrumblesEffect::IceCrumblesEffect() {
   addInitializer(
       std::make_shared<rt::Velocity>(std::make_shared<rt::RingZone>(rt::Point{0, 0}, 200, 50)));
   addInitializer(std::make_shared<rt::AngularVelocityInit>(0, 3));
-  addAction(std::make_shared<rt::Age>(rt::Age::Ease::CubicIn));
-  addAction(std::make_shared<rt::Move>());
-  addAction(std::make_shared<rt::Spin>());
-  addAction(std::make_shared<rt::RandomDrift>(70, 70));
-  addAction(std::make_shared<rt::LinearDrag>(0.5));
-  addAction(std::make_shared<rt::Accelerate>(0, 200));
-  addAction(std::make_shared<rt::ScaleByEnergy>(1.5, 0));
+  CartoonMotion::add(*this, 1.5, true);
 }
