@@ -127,6 +127,22 @@ TEST_F(SavedTwice, AFlushAfterARestoreLeavesTheGoodBackupInPlace) {
   EXPECT_EQ(rt::Record::open(folder.path, kName).getInt("galleryVisited"), 1);
 }
 
+TEST_F(SavedTwice, NestingNoRecordCanHoldIsRefusedBeforeItIsWalked) {
+  // Deep enough to overflow the stack of anything that recurses into it.
+  const std::size_t levels = 100'000;
+  damage(
+      "{\"format\":\"mossmend-record\",\"version\":1,\"name\":\"com.quillfen.stuff\","
+      "\"values\":{\"levelsCompletion\":" +
+      std::string(levels, '[') + std::string(levels, ']') + "},\"checksum\":\"00000000\"}\n");
+  logged.clear();
+  const auto record = rt::Record::open(folder.path, kName);
+  EXPECT_EQ(record.origin(), rt::RecordOrigin::FromBackup);
+  EXPECT_EQ(record.values(), older);
+  EXPECT_EQ(movedAside().size(), 1u);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged[0].find("nested deeper"), std::string::npos) << logged[0];
+}
+
 TEST_F(SavedTwice, AMissingFileWithItsBackupIsRestored) {
   // What a crash between the two renames of a flush leaves.
   std::filesystem::remove(file());
