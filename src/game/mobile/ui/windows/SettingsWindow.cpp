@@ -32,8 +32,8 @@ SettingsWindow::SettingsWindow()
       exitBtn(rt::make<ExitGameBtn>()),
       closeBtn(rt::make<CloseBtn>()) {
   addChild(frame);
-  place(*frame, SoundSwitch::create<SoundBtn>(), SOUND_BTN_POINT);
-  place(*frame, SoundSwitch::create<SfxBtn>(), SFX_BTN_POINT);
+  place(*frame, rt::create<SoundBtn>(), SOUND_BTN_POINT);
+  place(*frame, rt::create<SfxBtn>(), SFX_BTN_POINT);
   place(*frame, exitBtn, EXIT_BTN_POINT);
   place(*frame, closeBtn, CLOSE_BTN_POINT);
 }
