@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/lifetime/TwoStep.h"
@@ -48,7 +49,8 @@ class SdlMixerBackend final : public SoundBackend {
   ChunkPtr viewFrom(Mix_Chunk& chunk, double startTime) const;
   int freeChannel();
 
-  std::map<std::string, ChunkPtr> clips_;  // null once a key failed to load
+  // By key and whether it is a looped placeholder; null once it failed to load.
+  std::map<std::pair<std::string, bool>, ChunkPtr> clips_;
   std::map<VoiceId, Channel> voices_;
   std::vector<bool> channelInUse_;
   int bytesPerSecond_ = 0;

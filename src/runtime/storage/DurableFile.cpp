@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace rt {
@@ -86,21 +84,6 @@ bool replaceFileDurably(const std::filesystem::path& target, std::string_view by
     return fail(error, target, "cannot move the new copy into place", err);
   }
   return syncFolder(target.parent_path().empty() ? "." : target.parent_path(), error);
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fail(error, path, "cannot open", errno);
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    fail(error, path, "cannot read", errno);
-    return std::nullopt;
-  }
-  return std::move(text).str();
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,

@@ -16,9 +16,6 @@ namespace rt {
 bool replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup, std::string* error);
 
-// Reads a whole file. Empty on failure, with the reason in `error`.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string* error);
-
 // Renames a damaged file to "<file>.damaged-<date>-<time>" (with "-2", "-3"… when taken) so that
 // it is kept for inspection but never read again. Returns the new path, or empty with the reason.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -92,6 +93,18 @@ TEST_F(ScratchAssets, TemplatesAreReadOnceAndFailuresAreRetried) {
   EXPECT_THROW(library.createByKey("ui.b"), ArtError);
   write("ui/b.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g id='y'/></svg>");
   EXPECT_NE(library.createByKey("ui.b")->getChildByName("y"), nullptr);
+}
+
+TEST_F(ScratchAssets, APipeNamedLikeAPictureIsAnErrorNotAHang) {
+  ArtLibrary library(folder_);
+  write("ui/a.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='pic.png'/></svg>");
+  ASSERT_EQ(mkfifo((folder_ / "art/ui/pic.png").c_str(), 0600), 0);
+  try {
+    library.createByKey("ui.a");
+    FAIL() << "a pipe was taken for a picture";
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("pic.png: is a pipe"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(ScratchAssets, ListingNamesEachReachableFileByItsKey) {

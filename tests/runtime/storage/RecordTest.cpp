@@ -16,7 +16,9 @@ rt::StoredValues progress() {
           {"characterAccesory", std::vector<std::int64_t>{}},
           {"firstGame_1", true},
           {"galleryVisited", std::int64_t{1}},
-          {"big", std::int64_t{-9'000'000'000'000'000'000}}};
+          {"big", std::int64_t{-9'000'000'000'000'000'000}},
+          // Brackets and an escaped quote inside a key are text, not nesting.
+          {"[[[{{{\"\\[[[[", false}};
 }
 
 TEST(Record, ValuesSurviveAFlushAndAReopen) {
