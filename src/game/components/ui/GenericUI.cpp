@@ -27,6 +27,7 @@
 namespace {
 
 constexpr double kDesignHeight = 768;
+constexpr double kCornerMargin = 10;
 
 std::shared_ptr<Displayer> layers() {
   return Displayer::getInstance();
@@ -136,6 +137,23 @@ void GenericUI::enableButton(const std::string& key, rt::Signal<>::Function list
   if (const auto button = getButton(key); button && listener)
     button->pressed.addOnce(std::move(listener));
   showButton(key, layer);
+}
+
+void GenericUI::showSettingsButton() {
+  const auto settings = getButton(SETTINGS_BUTTON);
+  setButtonPos(SETTINGS_BUTTON, AppData::NEW_WIDTH - settings->width() / 2 - kCornerMargin,
+               settings->height() / 2 + kCornerMargin);
+  showButton(SETTINGS_BUTTON, Displayer::UI_LAYER);
+}
+
+void GenericUI::showCornerButtons(double thumbsScale) {
+  showSettingsButton();
+
+  const auto thumbs = std::static_pointer_cast<ThumbsBtn>(getButton(THUMBS_BUTTON));
+  thumbs->onScreenEntered(thumbsScale);
+  setButtonPos(THUMBS_BUTTON, thumbs->width() / 2 + kCornerMargin,
+               thumbs->height() / 2 + kCornerMargin);
+  showButton(THUMBS_BUTTON, Displayer::UI_LAYER);
 }
 
 void GenericUI::disableButtons() {
