@@ -10,6 +10,7 @@
 #include "characters/GenericCharacter.h"
 #include "components/ScrollableLevelSelect.h"
 #include "components/charactercomps/HelperComponent.h"
+#include "components/charactercomps/PulsatingComponent.h"
 #include "components/display/MobileSplashScreen.h"
 #include "levels/CareLevel.h"
 #include "levels/levelselect/LevelSelectButton.h"
@@ -18,6 +19,8 @@
 #include "mobile/signals/TickSignal.h"
 #include "mobile/ui/buttons/PlayBtn.h"
 #include "mobile/ui/buttons/SoundBtn.h"
+#include "mobile/ui/windows/CreditsWindow.h"
+#include "mobile/ui/windows/SettingsWindow.h"
 
 namespace {
 
@@ -31,6 +34,10 @@ static_assert(!std::is_default_constructible_v<CareLevel>);
 static_assert(!std::is_default_constructible_v<KittyMinigame>);
 static_assert(!std::is_constructible_v<HelperComponent, Clip>);
 static_assert(!std::is_constructible_v<GenericCharacter, Clip>);
+static_assert(!std::is_constructible_v<PulsatingComponent, std::shared_ptr<rt::DisplayObject>,
+                                       std::shared_ptr<rt::DisplayObject>, double>);
+static_assert(!std::is_default_constructible_v<CreditsWindow>);
+static_assert(!std::is_default_constructible_v<SettingsWindow>);
 static_assert(!std::is_default_constructible_v<LevelSelectMap>);
 static_assert(!std::is_constructible_v<MobileSplashScreen, Clip>);
 static_assert(!std::is_constructible_v<ScrollableLevelSelect, std::shared_ptr<rt::Container>>);

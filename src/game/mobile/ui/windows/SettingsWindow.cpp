@@ -22,12 +22,10 @@ void place(rt::Container& frame, const std::shared_ptr<T>& control, rt::Point at
 }  // namespace
 
 std::shared_ptr<SettingsWindow> SettingsWindow::create() {
-  auto window = std::make_shared<SettingsWindow>();
-  window->init();
-  return window;
+  return rt::create<SettingsWindow>();
 }
 
-SettingsWindow::SettingsWindow()
+SettingsWindow::SettingsWindow(rt::CreateKey)
     : frame(DisplayUtils::getAsset("WindowSettingsGraphics")),
       exitBtn(rt::make<ExitGameBtn>()),
       closeBtn(rt::make<CloseBtn>()) {
