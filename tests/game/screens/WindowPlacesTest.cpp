@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "ScreenTest.h"
 #include "data/AppData.h"
 
@@ -16,49 +14,39 @@ TEST(WindowPlaces, TheSettingsCreditsAndRateWindowsSitInTheMiddleOfEveryScreenSh
     int width, height;
   };
   struct Window {
-    const char* name;
+    const char* className;
     const char* opener;
     const char* closer;
-    std::function<std::shared_ptr<rt::DisplayObject>(GameHarness&)> get;
   };
-  const auto popup = [](GameHarness& h, const char* className) {
-    const auto all = h.findAll([&](const rt::DisplayObject& o) {
-      return o.className() == std::string(className) &&
-             o.parent() == Displayer::getInstance()->getLayer(Displayer::POPUP_LAYER).get();
-    });
-    return all.empty() ? nullptr : all.front();
-  };
-  const Window windows[] = {
-      {"settings", GenericUI::SETTINGS_BUTTON, "CloseBtn",
-       [&](GameHarness& h) { return popup(h, "SettingsWindow"); }},
-      {"credits", GenericUI::CREDITS_BUTTON, "CloseBtn",
-       [&](GameHarness& h) { return popup(h, "CreditsWindow"); }},
-      {"rate", GenericUI::RATE_APP_BUTTON, "InfoCloseBtn",
-       [&](GameHarness& h) { return popup(h, "RateAppInfo"); }},
-  };
+  const Window windows[] = {{"SettingsWindow", GenericUI::SETTINGS_BUTTON, "CloseBtn"},
+                            {"CreditsWindow", GenericUI::CREDITS_BUTTON, "CloseBtn"},
+                            {"RateAppInfo", GenericUI::RATE_APP_BUTTON, "InfoCloseBtn"}};
   for (const Case c : {Case{1024, 768}, Case{1366, 768}, Case{960, 768}, Case{2048, 1536}}) {
-    GameHarness::Options screen;
-    screen.width = c.width;
-    screen.height = c.height;
-    GameHarness h(screen);
+    GameHarness h({.width = c.width, .height = c.height, .dpi = 132, .dataFolder = {}});
     h.startToCover();
+    const auto popups = Displayer::getInstance()->getLayer(Displayer::POPUP_LAYER);
     const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
     for (const auto& w : windows) {
+      const std::string what = std::string(w.className) + " on " + size;
       GenericUI::getInstance()->getButton(w.opener)->pressed.dispatch();
       h.wait(1);
-      const auto window = w.get(h);
-      ASSERT_NE(window, nullptr) << w.name;
+      const auto shown = h.findAll([&](const rt::DisplayObject& o) {
+        return o.className() == std::string(w.className) && o.parent() == popups.get();
+      });
+      ASSERT_EQ(shown.size(), 1u) << what;
+      const auto& window = shown.front();
       const auto b = placeOf(*window);
-      EXPECT_NEAR(b.x + b.width / 2, AppData::NEW_WIDTH / 2, kCut) << w.name << " on " << size;
-      EXPECT_NEAR(b.y + b.height / 2, 768 / 2, kCut) << w.name << " on " << size;
+      EXPECT_NEAR(b.x + b.width / 2, AppData::NEW_WIDTH / 2, kCut) << what;
+      EXPECT_NEAR(b.y + b.height / 2, 768 / 2, kCut) << what;
       EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= AppData::NEW_WIDTH &&
                   b.y + b.height <= 768)
-          << w.name << " on " << size;
+          << what;
+
       const auto close = h.findAll([&](const rt::DisplayObject& o) {
         return o.className() == std::string(w.closer) && o.parent() &&
                o.parent()->parent() == window.get();
       });
-      ASSERT_EQ(close.size(), 1u);
+      ASSERT_EQ(close.size(), 1u) << what;
       const auto p = centreOf(*close.front());
       h.tap(p.x, p.y);
       h.wait(1);
