@@ -79,7 +79,7 @@ const std::vector<Row>& table() {
 
 }  // namespace
 
-ToolsManager::ToolsManager(Key) {
+ToolsManager::ToolsManager(rt::CreateKey) {
   reset();
 }
 
@@ -89,7 +89,7 @@ std::shared_ptr<ToolsManager> ToolsManager::getInstance() {
     return true;
   }();
   (void)registered;
-  if (!instance_) instance_ = std::make_shared<ToolsManager>(Key{});
+  if (!instance_) instance_ = rt::create<ToolsManager>();
   return instance_;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/lifetime/TwoStep.h"
 #include "tools/GenericTool.h"
 
 // The registry of the treatment tools, keyed by tool key. Promises:
@@ -15,10 +16,8 @@
 // - getTool answers the same object for a key until the next reset, and none for a key the
 //   table lacks (keys match exactly).
 class ToolsManager {
-  struct Key {};
-
  public:
-  explicit ToolsManager(Key);
+  explicit ToolsManager(rt::CreateKey);
   static std::shared_ptr<ToolsManager> getInstance();
 
   void reset();
