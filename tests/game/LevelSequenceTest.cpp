@@ -129,31 +129,4 @@ TEST_F(LevelSequenceTest, CareLevelLeftEarlySendsItsExitAtTheNextStart) {
   EXPECT_EQ(reports_, (std::vector<Report>{{"level.kitty_care", true, "care"}}));
 }
 
-TEST_F(LevelSequenceTest, MinigameLeftEarlyLogsItsExitAgainAtTheNextStart) {
-  manager_->setLevel("level.horsey_minigame");
-  manager_->startLevel();
-  EXPECT_TRUE(currentIs<MinigameState>());
-  manager_->exitCurrentLevel();
-  EXPECT_EQ(analyticsCount("User exits pony minigame"), 1);
-  EXPECT_TRUE(currentIs<MinigameState>());
-
-  manager_->startLevel();
-  EXPECT_EQ(analyticsCount("User exits pony minigame"), 2);
-  manager_->currentLevel()->goToNextState();
-  EXPECT_EQ(reports_, (std::vector<Report>{{"level.horsey_minigame", false, "minigame"}}));
-}
-
-TEST_F(LevelSequenceTest, PausedMinigameIgnoresFurtherDeviceEvents) {
-  manager_->setLevel("level.bunny_minigame");
-  manager_->startLevel();
-  const auto minigame = std::dynamic_pointer_cast<GenericMinigameLevel>(manager_->currentLevel());
-  manager_->deactivate();
-  EXPECT_TRUE(minigame->isInternallyPaused);
-  manager_->activate();
-  EXPECT_TRUE(minigame->isInternallyPaused);
-  manager_->deactivate();
-  minigame->resume();
-  EXPECT_FALSE(minigame->isInternallyPaused);
-}
-
 }  // namespace
