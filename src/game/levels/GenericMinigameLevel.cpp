@@ -5,8 +5,8 @@
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/MinigameState.h"
 
-GenericMinigameLevel::GenericMinigameLevel()
-    : random_([] { return rt::random(rt::RandomStream::Gameplay); }) {
+GenericMinigameLevel::GenericMinigameLevel(rt::CreateKey key)
+    : GenericLevel(key), random_([] { return rt::random(rt::RandomStream::Gameplay); }) {
   type = "minigame";
 }
 

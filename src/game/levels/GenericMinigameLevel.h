@@ -19,7 +19,7 @@ class GenericMinigameLevel : public GenericLevel {
  public:
   using RandomSource = std::function<double()>;
 
-  GenericMinigameLevel();
+  explicit GenericMinigameLevel(rt::CreateKey key);
 
   const char* className() const override { return "GenericMinigameLevel"; }
 

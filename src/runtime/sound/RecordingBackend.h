@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/sound/SoundBackend.h"
@@ -73,7 +74,8 @@ class RecordingBackend final : public SoundBackend {
   void record(Action action, const Entry& entry);
 
   std::map<VoiceId, Entry> entries_;
-  std::map<std::string, double> lengths_;
+  std::map<std::string, double> lengths_;                 // as set
+  std::map<std::pair<std::string, bool>, double> found_;  // by key and whether it loops
   std::vector<Event> events_;
   VoiceId next_ = 1;
   double time_ = 0.0;

@@ -36,7 +36,7 @@ class MinigameCountersTest : public MinigameStageTest {};
 
 TEST_F(MinigameCountersTest, TheFirstThreeMissesSoundAndTakeATokenTheFourthOnlyLoses) {
   HealthPointsComponent health;
-  const auto bar = MinigameProgressBar::create();
+  const auto bar = rt::create<MinigameProgressBar>();
   layer(Displayer::TUTORIAL_LAYER)->addChild(bar);
   std::vector<int> left;
   int losses = 0;
@@ -57,7 +57,7 @@ TEST_F(MinigameCountersTest, TheFirstThreeMissesSoundAndTakeATokenTheFourthOnlyL
 }
 
 TEST_F(MinigameCountersTest, TokensFallFromTheTopAndTheFrameFollowsTheLastToFinish) {
-  const auto bar = MinigameProgressBar::create();
+  const auto bar = rt::create<MinigameProgressBar>();
   layer(Displayer::TUTORIAL_LAYER)->addChild(bar);
   const auto view = std::dynamic_pointer_cast<rt::Container>(bar->getChildAt(0));
   const auto hpBackground = view->getChildByName("hpBackground");
@@ -78,7 +78,7 @@ TEST_F(MinigameCountersTest, TokensFallFromTheTopAndTheFrameFollowsTheLastToFini
 }
 
 TEST_F(MinigameCountersTest, TheFillHeadsForEachReportFromWhereItIs) {
-  const auto bar = MinigameProgressBar::create();
+  const auto bar = rt::create<MinigameProgressBar>();
   layer(Displayer::TUTORIAL_LAYER)->addChild(bar);
   const auto view = std::dynamic_pointer_cast<rt::Container>(bar->getChildAt(0));
   const auto mask = view->getChildByName("barMask");
@@ -99,7 +99,7 @@ TEST_F(MinigameCountersTest, TheFillHeadsForEachReportFromWhereItIs) {
 }
 
 TEST_F(MinigameCountersTest, TheStripesScrollForEverAndTheWinAnimationEndsInTheFullBar) {
-  const auto bar = MinigameProgressBar::create();
+  const auto bar = rt::create<MinigameProgressBar>();
   layer(Displayer::TUTORIAL_LAYER)->addChild(bar);
   const auto view = std::dynamic_pointer_cast<rt::Container>(bar->getChildAt(0));
   const auto stripes = std::dynamic_pointer_cast<rt::Container>(view->getChildByName("bar"));

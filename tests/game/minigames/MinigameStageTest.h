@@ -10,12 +10,14 @@
 #include "mobile/ui/UIFactory.h"
 #include "mobile/ui/buttons/CloseBtn.h"
 #include "mobile/ui/windows/SettingsWindow.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/services/Analytics.h"
 #include "ui/UiStageTest.h"
 
 // A stand-in game: it reports what the test tells it to and counts the frame's calls.
 class FakeMinigame : public GenericMinigameLevel {
  public:
+  using GenericMinigameLevel::GenericMinigameLevel;
   const char* className() const override { return "FakeMinigame"; }
   void initLevel() override {
     ++inits;
@@ -46,7 +48,7 @@ class MinigameStageTest : public UiStageTest {
 
   template <class Level>
   std::shared_ptr<Level> startMinigame(const std::string& id) {
-    auto level = GenericLevel::create<Level>();
+    auto level = rt::create<Level>();
     level->setId(id);
     const auto manager = LevelManager::getInstance();
     manager->setLevels({level});

@@ -11,7 +11,6 @@
 #include "levels/minigames/components/ScoringComponent.h"
 #include "levels/minigames/views/MinigameProgressBar.h"
 #include "mobile/flurry/FlurryEvents.h"
-#include "mobile/ui/buttons/ThumbsBtn.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/sound/SoundManager.h"
@@ -19,8 +18,6 @@
 namespace {
 
 constexpr double DESIGN_HEIGHT = 768;
-constexpr double CORNER_MARGIN = 10;
-constexpr double THUMBS_SCALE = 0.6;
 constexpr double REPLAY_SCALE = 0.75;
 
 std::shared_ptr<rt::SoundGroup> group(const char* name) {
@@ -43,7 +40,7 @@ void MinigameState::enter() {
   level->prepareTutorial();
   level->initLevel();
   playMusic(*level);
-  progressBar = MinigameProgressBar::create();
+  progressBar = rt::create<MinigameProgressBar>();
   progressBar->setPosition(16, 120);
   scoring = std::make_shared<ScoringComponent>();
   health = std::make_shared<HealthPointsComponent>();
@@ -54,24 +51,16 @@ void MinigameState::enter() {
   addToTutorialLayer(progressBar);
 }
 
+// The registry's own listeners came first: the settings button opens the window, the thumbnail
+// button the more-apps page, and then the game pauses.
 void MinigameState::placeCornerButtons() {
   const auto self = shared_from_this();
   const auto ui = GenericUI::getInstance();
-  const auto settings = ui->getButton(GenericUI::SETTINGS_BUTTON);
-  ui->setButtonPos(GenericUI::SETTINGS_BUTTON,
-                   std::trunc(AppData::NEW_WIDTH - settings->width() / 2 - CORNER_MARGIN),
-                   std::trunc(settings->height() / 2 + CORNER_MARGIN));
-  ui->showButton(GenericUI::SETTINGS_BUTTON, Displayer::UI_LAYER);
-
-  const auto thumbs = std::dynamic_pointer_cast<ThumbsBtn>(ui->getButton(GenericUI::THUMBS_BUTTON));
-  thumbs->onScreenEntered(THUMBS_SCALE);
-  ui->setButtonPos(GenericUI::THUMBS_BUTTON, std::trunc(thumbs->width() / 2 + CORNER_MARGIN),
-                   std::trunc(thumbs->height() / 2 + CORNER_MARGIN));
-  ui->showButton(GenericUI::THUMBS_BUTTON, Displayer::UI_LAYER);
-
-  settings->pressed.add(self, &MinigameState::pauseMinigame);
-  thumbs->pressed.add(self, &MinigameState::pauseMinigame);
-  thumbs->pressed.add(self, &MinigameState::openSettingsWindow);
+  ui->showCornerButtons(THUMBS_SCALE);
+  ui->getButton(GenericUI::SETTINGS_BUTTON)->pressed.add(self, &MinigameState::pauseMinigame);
+  auto& thumbs = ui->getButton(GenericUI::THUMBS_BUTTON)->pressed;
+  thumbs.add(self, &MinigameState::pauseMinigame);
+  thumbs.add(ui, &GenericUI::showSettingsWindow);
   GenericUI::resumed->add(self, &MinigameState::resumeMinigame);
 }
 
@@ -112,10 +101,6 @@ void MinigameState::onMiss() {
 
 void MinigameState::pauseMinigame() {
   if (const auto level = level_.lock()) level->pause();
-}
-
-void MinigameState::openSettingsWindow() {
-  GenericUI::getInstance()->showSettingsWindow();
 }
 
 void MinigameState::resumeMinigame() {
@@ -161,9 +146,10 @@ std::shared_ptr<GenericMinigameLevel> MinigameState::endingLevel() {
   const auto level = level_.lock();
   if (!level || level->gamEnd) return nullptr;
   const auto self = shared_from_this();
-  const auto thumbs = GenericUI::getInstance()->getButton(GenericUI::THUMBS_BUTTON);
-  thumbs->pressed.remove(self, &MinigameState::pauseMinigame);
-  thumbs->pressed.remove(self, &MinigameState::openSettingsWindow);
+  const auto ui = GenericUI::getInstance();
+  auto& thumbs = ui->getButton(GenericUI::THUMBS_BUTTON)->pressed;
+  thumbs.remove(self, &MinigameState::pauseMinigame);
+  thumbs.remove(ui, &GenericUI::showSettingsWindow);
   return level;
 }
 
@@ -226,9 +212,9 @@ void MinigameState::removeButtonListeners() {
   const auto self = shared_from_this();
   const auto ui = GenericUI::getInstance();
   ui->getButton(GenericUI::SETTINGS_BUTTON)->pressed.remove(self, &MinigameState::pauseMinigame);
-  const auto thumbs = ui->getButton(GenericUI::THUMBS_BUTTON);
-  thumbs->pressed.remove(self, &MinigameState::pauseMinigame);
-  thumbs->pressed.remove(self, &MinigameState::openSettingsWindow);
+  auto& thumbs = ui->getButton(GenericUI::THUMBS_BUTTON)->pressed;
+  thumbs.remove(self, &MinigameState::pauseMinigame);
+  thumbs.remove(ui, &GenericUI::showSettingsWindow);
   GenericUI::resumed->remove(self, &MinigameState::resumeMinigame);
   ui->nextBtnPressed->remove(self, &MinigameState::changeState);
   ui->replaybtnPressed->remove(self, &MinigameState::restartMinigame);

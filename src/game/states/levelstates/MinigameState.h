@@ -25,6 +25,7 @@ class Sound;
 //   settings window, and closing that window resumes it while the run goes on.
 class MinigameState : public rt::State, public std::enable_shared_from_this<MinigameState> {
  public:
+  static constexpr double THUMBS_SCALE = 0.6;
   static constexpr const char* WIN_PANEL = "panel.win_panel_view";
   static constexpr const char* LOSE_PANEL = "panel.game_over_panel_view";
   static constexpr const char* OVERLAY = "AlphaOverlay";
@@ -45,7 +46,6 @@ class MinigameState : public rt::State, public std::enable_shared_from_this<Mini
   void connectCounters(GenericMinigameLevel& level);
   void removeButtonListeners();
   void pauseMinigame();
-  void openSettingsWindow();
   void resumeMinigame();
   void onScore(int points);
   void onMiss();

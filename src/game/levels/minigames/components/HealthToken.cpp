@@ -2,11 +2,7 @@
 
 #include "runtime/anim/Tween.h"
 
-std::shared_ptr<HealthToken> HealthToken::create(std::shared_ptr<rt::Clip> clip, int tokenId) {
-  return std::make_shared<HealthToken>(std::move(clip), tokenId);
-}
-
-HealthToken::HealthToken(std::shared_ptr<rt::Clip> clip, int tokenId)
+HealthToken::HealthToken(rt::CreateKey, std::shared_ptr<rt::Clip> clip, int tokenId)
     : id(tokenId), token(std::move(clip)) {}
 
 void HealthToken::animateOut() {

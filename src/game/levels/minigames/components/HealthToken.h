@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "runtime/display/Clip.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // One life token of the progress bar, around its clip with the children `background` and
 // `health`. Promises:
-// - made through create(); healthy until animateOut, which turns it unhealthy at once;
+// - made through rt::create(clip, id); healthy until animateOut, which turns it unhealthy at once;
 // - animationCompleted(id) once the token's background has shrunk away.
 class HealthToken : public std::enable_shared_from_this<HealthToken> {
  public:
-  static std::shared_ptr<HealthToken> create(std::shared_ptr<rt::Clip> clip, int tokenId);
-  HealthToken(std::shared_ptr<rt::Clip> clip, int tokenId);
+  HealthToken(rt::CreateKey, std::shared_ptr<rt::Clip> clip, int tokenId);
 
   void animateOut();
   double getYPos() const { return token->y(); }

@@ -26,13 +26,7 @@ void fadeOut(const std::shared_ptr<rt::DisplayObject>& object, double time, doub
 
 }  // namespace
 
-std::shared_ptr<MinigameProgressBar> MinigameProgressBar::create() {
-  auto bar = std::make_shared<MinigameProgressBar>();
-  bar->init();
-  return bar;
-}
-
-MinigameProgressBar::MinigameProgressBar() : view(AssetFactory::getAsset(VIEW)) {
+MinigameProgressBar::MinigameProgressBar(rt::CreateKey) : view(AssetFactory::getAsset(VIEW)) {
   addChild(view);
   setMouseEnabled(false);
   setMouseChildren(false);
@@ -71,7 +65,7 @@ void MinigameProgressBar::init() {
   const auto me = self();
   int id = 0;
   for (const auto& clip : numberedChildren(*view, "hp_")) {
-    auto token = HealthToken::create(std::dynamic_pointer_cast<rt::Clip>(clip), id++);
+    auto token = rt::create<HealthToken>(std::dynamic_pointer_cast<rt::Clip>(clip), id++);
     token->animationCompleted.add(me, &MinigameProgressBar::onTokenOut);
     healthTokens.push_back(std::move(token));
   }

@@ -7,24 +7,24 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // The run's vertical bar: a fill that follows the score, life tokens that fall away with the
 // misses, and a celebration when the run is won. Promises:
-// - made through create(), complete: tokens wrapped, frames hidden, fill empty, stripes moving;
+// - made through rt::create(), complete: tokens wrapped, frames hidden, fill empty, stripes moving;
 // - takes no presses; a game's pause does not touch it;
 // - every updateProgress heads the fill from where it is to the new fraction in 0.5 s;
 // - progressComplete once the full-bar picture has faded in after doProgressCompleteAnimation;
 // - everything it runs ends with it.
-class MinigameProgressBar : public rt::Container {
+class MinigameProgressBar : public rt::Container, public rt::TwoStep {
  public:
   static constexpr const char* VIEW = "minigameui.progress_bar_view";
   static constexpr double STRIPE_TOP = -416;
   static constexpr double STRIPE_RESTART = -4;
   static constexpr double STRIPE_TIME = 18;
 
-  static std::shared_ptr<MinigameProgressBar> create();
-  MinigameProgressBar();
+  explicit MinigameProgressBar(rt::CreateKey);
 
   const char* className() const override { return "MinigameProgressBar"; }
 
@@ -39,7 +39,7 @@ class MinigameProgressBar : public rt::Container {
   rt::Signal<> progressComplete;
 
  private:
-  void init();
+  void init() override;
   std::shared_ptr<MinigameProgressBar> self();
   std::shared_ptr<rt::DisplayObject> part(const char* name) const;
   void moveStripe(std::shared_ptr<rt::DisplayObject> stripe, double time);
