@@ -3,7 +3,7 @@
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/MinigameState.h"
 
-GenericMinigameLevel::GenericMinigameLevel() {
+GenericMinigameLevel::GenericMinigameLevel(rt::CreateKey key) : GenericLevel(key) {
   type = "minigame";
 }
 

@@ -6,7 +6,7 @@
 // game was won. Each minigame builds its scene in initLevel and drops it in resetLevel.
 class GenericMinigameLevel : public GenericLevel {
  public:
-  GenericMinigameLevel();
+  explicit GenericMinigameLevel(rt::CreateKey key);
 
   const char* className() const override { return "GenericMinigameLevel"; }
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "runtime/art/ArtError.h"
+#include "runtime/art/AssetFolder.h"
 #include "runtime/art/PathData.h"
 #include "runtime/art/SvgGradient.h"
 #include "runtime/art/SvgSchema.h"
@@ -485,8 +486,12 @@ class Builder {
     const std::filesystem::path relative = safeImagePath(href.value());
     auto& image = images_[relative.string()];
     if (!image) {
+      // Read where the links lead, once that is known to be inside the folder.
+      const auto resolved = resolveInside(folder_, relative);
+      if (!resolved)
+        throw ValueError("href " + inQuotes(href.value()) + " leads out of the art folder");
       std::string error;
-      image = readPng((folder_ / relative).string(), &error);
+      image = readPng(resolved->string(), &error);
       if (!image) throw ValueError(error);
     }
     return make<Bitmap>(image);
