@@ -15,13 +15,14 @@
 // for, and forgets nothing a real pet would not.
 class ConditionPet : public GenericCharacter {
  public:
-  explicit ConditionPet(std::shared_ptr<rt::Clip> view) : GenericCharacter(std::move(view)) {}
+  ConditionPet(rt::CreateKey key, std::shared_ptr<rt::Clip> view)
+      : GenericCharacter(key, std::move(view)) {}
 
   std::shared_ptr<rt::Clip> sick() const { return character; }
 
   template <class T, class... A>
   std::shared_ptr<T> add(const std::string& key, A&&... args) {
-    auto component = GenericCharacterComponent::create<T>(character, std::forward<A>(args)...);
+    auto component = rt::create<T>(character, std::forward<A>(args)...);
     registerComponent(key, component);
     if constexpr (std::is_base_of_v<ConditionComponent, T>) {
       component->showParticles.add(self(), &ConditionPet::onBurst);
@@ -64,7 +65,7 @@ class ConditionTest : public GameStageTest {
     makePet();
   }
   void makePet() {
-    pet = GenericCharacter::create<ConditionPet>(namedClip("sick"));
+    pet = rt::create<ConditionPet>(namedClip("sick"));
     pet->setPosition(100, 50);
     host->stage()->addChild(pet);
   }
