@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "runtime/device/RegularFile.h"
 #include "runtime/render/CairoHandles.h"
 
 namespace rt {
@@ -28,6 +29,17 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
   auto* file = static_cast<std::FILE*>(closure);
   return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS
                                                       : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Far above any picture the game draws; a larger file is refused before it is read.
+constexpr std::size_t kLargestPng = 64 << 20;
+
+cairo_status_t readFromBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* rest = static_cast<std::string_view*>(closure);
+  if (rest->size() < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, rest->data(), length);
+  rest->remove_prefix(length);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 // Deletes the temporary unless it was renamed into place.
@@ -82,13 +94,20 @@ bool writePng(const Image& image, const std::string& path, std::string* error) {
 }
 
 std::shared_ptr<const Image> readPng(const std::string& path, std::string* error) {
-  CairoSurface loaded(cairo_image_surface_create_from_png(path.c_str()));
+  // Read by us rather than by Cairo, so that a pipe or a device named like a PNG is refused.
+  std::string why;
+  const auto bytes = readRegularFile(path, kLargestPng, &why);
+  if (!bytes) {
+    fail(error, path + ": " + why);
+    return nullptr;
+  }
+  std::string_view rest = *bytes;
+  CairoSurface loaded(cairo_image_surface_create_from_png_stream(readFromBytes, &rest));
   cairo_status_t status = cairo_surface_status(loaded.get());
   if (status != CAIRO_STATUS_SUCCESS) {
-    const char* why = status == CAIRO_STATUS_FILE_NOT_FOUND ? "file not found"
-                      : status == CAIRO_STATUS_READ_ERROR   ? "not a readable PNG"
-                                                            : cairo_status_to_string(status);
-    fail(error, path + ": " + why);
+    fail(error, path + ": " +
+                    (status == CAIRO_STATUS_READ_ERROR ? "not a readable PNG"
+                                                       : cairo_status_to_string(status)));
     return nullptr;
   }
   auto image = std::make_shared<Image>(cairo_image_surface_get_width(loaded.get()),

@@ -97,7 +97,7 @@ Saved save(const std::filesystem::path& folder, const Image& picture) {
 }  // namespace
 
 std::shared_ptr<CameraRoll> CameraRoll::create() {
-  return std::make_shared<CameraRoll>(Key{});
+  return rt::create<CameraRoll>();
 }
 
 void CameraRoll::add(const Image& picture) {

@@ -28,7 +28,7 @@ std::vector<std::weak_ptr<OneShotTimer>>& started() {
 }  // namespace
 
 std::shared_ptr<OneShotTimer> OneShotTimer::create(double seconds) {
-  return std::make_shared<OneShotTimer>(Key{}, seconds);
+  return rt::create<OneShotTimer>(seconds);
 }
 
 void OneShotTimer::start() {

@@ -1,6 +1,7 @@
 #include "runtime/render/Png.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,22 @@ TEST_F(PngTest, ReadingMissingOrBrokenFilesFailsWithTheName) {
     std::string error;
     EXPECT_EQ(rt::readPng(path, &error), nullptr);
     EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+}
+
+TEST_F(PngTest, ReadingWhatIsNotAFileFailsAtOnceWithTheName) {
+  const auto pipe = dir / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.png");
+  fs::create_symlink("/dev/zero", dir / "zero.png");
+  for (const auto& [name, why] :
+       {std::pair{"pipe.png", "is a pipe"}, std::pair{"folder.png", "is a folder"},
+        std::pair{"zero.png", "is a device"}}) {
+    const auto path = (dir / name).string();
+    std::string error;
+    EXPECT_EQ(rt::readPng(path, &error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(why), std::string::npos) << error;
   }
 }
 

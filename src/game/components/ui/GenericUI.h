@@ -59,6 +59,11 @@ class GenericUI : public rt::Container {
     enableButton(key, rt::Signal<>::Function{}, layer, x, y);
   }
   void showSettingsWindow();
+  // The settings button in the top right corner of the ui layer.
+  void showSettingsButton();
+  // The settings button, and the thumbnail button with a new thumbnail at that scale in the top
+  // left corner, on the ui layer.
+  void showCornerButtons(double thumbsScale);
 
   // Input off and on for the whole ui layer.
   static void disableButtons();

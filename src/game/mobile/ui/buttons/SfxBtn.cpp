@@ -2,7 +2,8 @@
 
 #include "runtime/device/Resets.h"
 
-SfxBtn::SfxBtn() : SoundSwitch("SettingsSfxOnGraphics", "SettingsSfxOffGraphics", "sfx", _isSfxOn) {
+SfxBtn::SfxBtn(rt::CreateKey key)
+    : SoundSwitch(key, "SettingsSfxOnGraphics", "SettingsSfxOffGraphics", "sfx", _isSfxOn) {
   static const bool registered = [] {
     rt::registerReset([] { _isSfxOn = true; });
     return true;

@@ -2,8 +2,8 @@
 
 #include "runtime/device/Resets.h"
 
-SoundBtn::SoundBtn()
-    : SoundSwitch("SettingsMusicOnGraphics", "SettingsMusicOffGraphics", "music", _isMusicOn) {
+SoundBtn::SoundBtn(rt::CreateKey key)
+    : SoundSwitch(key, "SettingsMusicOnGraphics", "SettingsMusicOffGraphics", "music", _isMusicOn) {
   static const bool registered = [] {
     rt::registerReset([] { _isMusicOn = true; });
     return true;
