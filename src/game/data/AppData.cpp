@@ -69,11 +69,19 @@ void AppData::load() {
   // A key counts only when it holds a list, true or a number other than 0; false and 0 are
   // what an untouched key reads as.
   if (record_.has(LEVELS_COMPLETION)) {
-    const auto flags = record_.getBoolList(LEVELS_COMPLETION);
-    if (flags && (flags->empty() || flags->size() == kCompletionFlags))
-      levelsCompletion_ = *flags;
-    else
-      warnDamaged(LEVELS_COMPLETION, "an empty list or twelve flags");
+    // The map writes all twelve flags, but a list of another length still keeps the progress it
+    // holds: a missing flag reads as not completed, flags past the twelfth name no level.
+    if (auto flags = record_.getBoolList(LEVELS_COMPLETION)) {
+      if (flags->size() > kCompletionFlags) {
+        rt::log::warning("saved record " + record_.path().string() + ": \"" + LEVELS_COMPLETION +
+                         "\" has " + std::to_string(flags->size()) +
+                         " flags; reading the first twelve");
+        flags->resize(kCompletionFlags);
+      }
+      levelsCompletion_ = std::move(*flags);
+    } else {
+      warnDamaged(LEVELS_COMPLETION, "a list of flags");
+    }
   }
   characterClothing_ = loadOutfits(CHARACTER_CLOTHING).value_or(kClothingDefaults);
   characterAccesory_ = loadOutfits(CHARACTER_ACCESORY).value_or(kAccesoryDefaults);
