@@ -4,8 +4,8 @@
 #include <string>
 
 #include "components/ToolContact.h"
-#include "components/charactercomps/BandageList.h"
 #include "components/charactercomps/ConditionComponent.h"
+#include "tools/BandageList.h"
 
 // One bandage of several pieces wrapped round "bandagesHotspot": each piece placed over it joins
 // "bandagesContainer" at scale 2 and glides to the container's origin in 0.5 s, with

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "components/ToolContact.h"
-#include "components/charactercomps/BandageList.h"
 #include "components/charactercomps/ConditionComponent.h"
+#include "tools/BandageList.h"
 
 // The chipmunk's bandages on three parts, 0 neck, 1 hand, 2 leg, each over its hotspot
 // "bandagesHotspot_N" (id its own name) with its outline "ghostBandages_N" (hidden at

@@ -11,11 +11,13 @@
 void CreamComponent::init() {
   for (const auto& found : numbered("cream_")) {
     auto clip = std::dynamic_pointer_cast<rt::Container>(found);
-    if (!clip) throw std::runtime_error("pet art child \"" + found->name() + "\" holds no children");
+    if (!clip)
+      throw std::runtime_error("pet art child \"" + found->name() + "\" holds no children");
     auto inside = clip->getChildByName("inside");
     auto hotspot = clip->getChildByName("hotspot");
     if (!inside || !hotspot)
-      throw std::runtime_error("pet art child \"" + found->name() + "\" lacks \"inside\" or \"hotspot\"");
+      throw std::runtime_error("pet art child \"" + found->name() +
+                               "\" lacks \"inside\" or \"hotspot\"");
     inside->setAlpha(0);
     inside->setScaleX(0);
     hotspot->setAlpha(0);

@@ -13,9 +13,9 @@ struct Design {
   const char* key;
   int x, y;
 };
-constexpr Design DESIGNS[] = {{"plaster_view_0", 69, 68},  {"plaster_view_1", 159, 68},
-                              {"plaster_view_2", 259, 68}, {"plaster_view_3", 349, 68},
-                              {"plaster_view_4", 69, 178}, {"plaster_view_5", 159, 178},
+constexpr Design DESIGNS[] = {{"plaster_view_0", 69, 68},   {"plaster_view_1", 159, 68},
+                              {"plaster_view_2", 259, 68},  {"plaster_view_3", 349, 68},
+                              {"plaster_view_4", 69, 178},  {"plaster_view_5", 159, 178},
                               {"plaster_view_6", 259, 178}, {"plaster_view_7", 349, 178}};
 
 }  // namespace
