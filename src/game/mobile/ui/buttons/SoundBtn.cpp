@@ -4,9 +4,5 @@
 
 SoundBtn::SoundBtn(rt::CreateKey key)
     : SoundSwitch(key, "SettingsMusicOnGraphics", "SettingsMusicOffGraphics", "music", _isMusicOn) {
-  static const bool registered = [] {
-    rt::registerReset([] { _isMusicOn = true; });
-    return true;
-  }();
-  (void)registered;
+  static const rt::OnReset onReset([] { _isMusicOn = true; });
 }
