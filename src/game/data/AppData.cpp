@@ -4,7 +4,6 @@
 #include <string>
 
 #include "runtime/device/Log.h"
-#include "runtime/device/Resets.h"
 #include "runtime/storage/DataDirectory.h"
 
 namespace {
@@ -41,23 +40,18 @@ void AppData::setDataFolder(std::filesystem::path folder) {
   folder_ = std::move(folder);
 }
 
-AppData::AppData(Key)
+AppData::AppData(rt::SingletonKey)
     : record_(rt::Record::open(folder_ ? *folder_ : rt::defaultDataDirectory(), RECORD_NAME)) {
   load();
 }
 
 std::shared_ptr<AppData> AppData::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] {
-      instance_.reset();
-      folder_.reset();
-      WIDTH_SCALE = HEIGHT_SCALE = NEW_WIDTH = NEW_HEIGHT = 0;
-    });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<AppData>(Key{});
-  return instance_;
+  return rt::Singleton<AppData>::instance();
+}
+
+void AppData::resetClassState() {
+  folder_.reset();
+  WIDTH_SCALE = HEIGHT_SCALE = NEW_WIDTH = NEW_HEIGHT = 0;
 }
 
 void AppData::warnDamaged(const char* key, const char* expected) const {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "data/ToolsEnum.h"
-#include "runtime/device/Resets.h"
 #include "tools/AccesoriesTool.h"
 #include "tools/AerosolTool.h"
 #include "tools/BandageTool.h"
@@ -79,18 +78,12 @@ const std::vector<Row>& table() {
 
 }  // namespace
 
-ToolsManager::ToolsManager(rt::CreateKey) {
+ToolsManager::ToolsManager(rt::SingletonKey) {
   reset();
 }
 
 std::shared_ptr<ToolsManager> ToolsManager::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] { instance_.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = rt::create<ToolsManager>();
-  return instance_;
+  return rt::Singleton<ToolsManager>::instance();
 }
 
 void ToolsManager::reset() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/lifetime/TwoStep.h"
+#include "runtime/lifetime/Singleton.h"
 #include "tools/GenericTool.h"
 
 // The registry of the treatment tools, keyed by tool key. Promises:
@@ -17,7 +17,7 @@
 //   table lacks (keys match exactly).
 class ToolsManager {
  public:
-  explicit ToolsManager(rt::CreateKey);
+  explicit ToolsManager(rt::SingletonKey);
   static std::shared_ptr<ToolsManager> getInstance();
 
   void reset();
@@ -26,6 +26,5 @@ class ToolsManager {
   static std::vector<std::string> keys();
 
  private:
-  static inline std::shared_ptr<ToolsManager> instance_;
   std::map<std::string, std::shared_ptr<GenericTool>> tools_;
 };

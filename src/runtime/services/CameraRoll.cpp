@@ -36,15 +36,11 @@ struct Queue {
 
 Queue& queue() {
   static Queue q;
-  static const bool registered = [] {
-    registerReset([] {
-      // Dropping the futures waits for their threads, so no write outlives the reset.
-      queue().pending.clear();
-      queue().folder.clear();
-    });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] {
+    // Dropping the futures waits for their threads, so no write outlives the reset.
+    queue().pending.clear();
+    queue().folder.clear();
+  });
   return q;
 }
 

@@ -13,14 +13,10 @@ constexpr const char* kMusic = "music";
 
 SoundBtn::SoundBtn(rt::CreateKey key)
     : SoundSwitch(key, "SettingsMusicOnGraphics", "SettingsMusicOffGraphics", kMusic, _isMusicOn) {
-  static const bool registered = [] {
-    rt::registerReset([] {
-      _isMusicOn = true;
-      pausedForDevice.clear();
-    });
-    return true;
-  }();
-  (void)registered;
+  static const rt::OnReset onReset([] {
+    _isMusicOn = true;
+    pausedForDevice.clear();
+  });
 }
 
 void SoundBtn::pauseMusicForDevice() {
