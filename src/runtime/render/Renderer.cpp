@@ -10,9 +10,9 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "runtime/image/CairoHandles.h"
-#include "runtime/render/CairoPaint.h"
 #include "runtime/render/CairoText.h"
-#include "runtime/render/ColorTint.h"
+#include "runtime/render/detail/CairoPaint.h"
+#include "runtime/render/detail/ColorTint.h"
 
 namespace rt {
 
