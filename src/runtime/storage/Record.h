@@ -40,6 +40,9 @@ class Record {
   std::optional<std::vector<bool>> getBoolList(const std::string& key) const;
   std::optional<std::vector<std::int64_t>> getIntList(const std::string& key) const;
   const StoredValues& values() const { return values_; }
+  // The backup's value under `key`, for a key whose value the caller finds damaged. Empty when
+  // the record was not read from its file, the backup is absent or damaged, or lacks the key.
+  std::optional<StoredValue> backupGet(const std::string& key) const;
 
   void set(const std::string& key, StoredValue value);
   void erase(const std::string& key) { values_.erase(key); }
@@ -57,6 +60,7 @@ class Record {
   std::filesystem::path path_;
   std::filesystem::path backupPath_;
   StoredValues values_;
+  StoredValues backupValues_;
   RecordOrigin origin_ = RecordOrigin::New;
 };
 
