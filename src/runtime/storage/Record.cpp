@@ -132,10 +132,20 @@ bool Record::flush(std::string* error) {
   std::string why;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  if (ec)
+  if (ec) {
     why = folder_.string() + ": cannot create the folder: " + ec.message();
-  else if (replaceFileDurably(path_, formatRecordText(name_, values_), backupPath_, &why))
-    return true;
+  } else {
+    switch (replaceFileDurably(path_, formatRecordText(name_, values_), backupPath_, &why)) {
+      case Replacement::Done:
+        return true;
+      case Replacement::InPlaceNotSynced:
+        log::warning("storage: record \"" + name_ + "\" is saved in " + path_.string() +
+                     ", but a power cut may bring back the previous copy: " + why);
+        return true;
+      case Replacement::Refused:
+        break;
+    }
+  }
   log::error("storage: record \"" + name_ + "\" was not saved: " + why);
   if (error) *error = why;
   return false;

@@ -22,7 +22,9 @@ enum class RecordOrigin {
 //   each fault is logged with the file it was found in;
 // - changes stay in memory until flush, which returns only once the file is on disk: the old
 //   contents or the new, never a mix; the copy it replaces is kept as the backup;
-// - a refused write is logged and flush returns false; the file keeps its last good contents.
+// - a refused write is logged and flush returns false; the file keeps its last good contents;
+// - a new file in place whose folder could not be synced is saved (flush returns true) with a
+//   warning that a power cut may bring back the previous copy.
 class Record {
  public:
   static Record open(const std::filesystem::path& folder, const std::string& name);
