@@ -280,8 +280,10 @@ class Builder {
       std::vector<int> frames;
       if (const auto f = child.attribute("data-frames"))
         frames = guarded(child, [&] { return svg::parseFrames(f.value()); });
-      Item item =
-          buildItem(child, style, Placement{child.attribute("id").value(), false, 1, Matrix{}});
+      // Ids are unique in a file; a name that repeats elsewhere in it is given as data-name.
+      const auto name =
+          child.attribute("data-name") ? child.attribute("data-name") : child.attribute("id");
+      Item item = buildItem(child, style, Placement{name.value(), false, 1, Matrix{}});
       if (item.object) {
         clip.addTimelineChild(item.object, frames);
         run.reset();

@@ -46,10 +46,10 @@ std::shared_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& failure) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_shared<SdlMixerBackend>(Key{});
+  return rt::create<SdlMixerBackend>();
 }
 
-SdlMixerBackend::SdlMixerBackend(Key) {
+SdlMixerBackend::SdlMixerBackend(CreateKey) {
   g_open = true;
   int rate = kRate;
   Uint16 format = AUDIO_S16SYS;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/sound/SoundBackend.h"
 
 struct Mix_Chunk;
@@ -16,14 +17,10 @@ namespace rt {
 // play, from its OGG or WAV file or from its synthesized placeholder, and kept for the run; whole
 // decoded sounds loop sample-exactly. Only one may be open at a time (SDL_mixer is process-wide).
 class SdlMixerBackend final : public SoundBackend {
-  struct Key {
-    explicit Key() = default;
-  };
-
  public:
   // Null, with the reason in failure, when no audio device opens.
   static std::shared_ptr<SdlMixerBackend> open(std::string& failure);
-  explicit SdlMixerBackend(Key);
+  explicit SdlMixerBackend(CreateKey);
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

@@ -72,8 +72,8 @@ TEST_F(LookComponentsTest, PlainAndChipmunkBlinkersBlinkTheScheduleFromConstruct
   auto plainLook = lookWith({"eyesClosed"});
   auto chipLook = lookWith({"eyesClosed", "bruisedEyesClosed"});
   chipLook->getChildByName("bruisedEyesClosed")->setVisible(false);
-  auto plain = GenericCharacterComponent::create<BlinkingComponent>(plainLook);
-  auto chip = GenericCharacterComponent::create<ChipBlinkingComponent>(chipLook);
+  auto plain = rt::create<BlinkingComponent>(plainLook);
+  auto chip = rt::create<ChipBlinkingComponent>(chipLook);
   EXPECT_TRUE(plainLook->getChildByName("eyesClosed")->visible()) << "as the art has it";
   EXPECT_FALSE(chipLook->getChildByName("eyesClosed")->visible());
 
@@ -115,21 +115,21 @@ std::vector<BlinkerCase> blinkerCases() {
       {"plain",
        {"eyesClosed"},
        "eyesClosed",
-       [](auto look) { return GenericCharacterComponent::create<BlinkingComponent>(look); },
+       [](auto look) { return rt::create<BlinkingComponent>(look); },
        base,
        baseStart,
        false},
       {"horse",
        {"eyesClosed", "eyelid"},
        "eyesClosed",
-       [](auto look) { return GenericCharacterComponent::create<HorseBlinkingComponent>(look); },
+       [](auto look) { return rt::create<HorseBlinkingComponent>(look); },
        base,
        baseStart,
        true},
       {"chipmunk",
        {"eyesClosed", "bruisedEyesClosed"},
        "bruisedEyesClosed",
-       [](auto look) { return GenericCharacterComponent::create<ChipBlinkingComponent>(look); },
+       [](auto look) { return rt::create<ChipBlinkingComponent>(look); },
        [](GenericComponent& c) { static_cast<ChipBlinkingComponent&>(c).pauseBlinking(); },
        [](GenericComponent& c) { static_cast<ChipBlinkingComponent&>(c).resumeBlinking(); },
        false},
@@ -195,7 +195,7 @@ TEST_F(LookComponentsTest, AStopAlsoDropsAStartStillWaitingForItsRandomDelay) {
 TEST_F(LookComponentsTest, DelayedBlinkersStartOpenAndComicOnesRepeatAfterTheirOwnDelay) {
   rt::setRandomSequence(rt::RandomStream::Looks, {0.5, 0.25});
   auto horseLook = lookWith({"eyesClosed", "eyelid"});
-  auto horse = GenericCharacterComponent::create<HorseBlinkingComponent>(horseLook);
+  auto horse = rt::create<HorseBlinkingComponent>(horseLook);
   EXPECT_FALSE(horseLook->getChildByName("eyesClosed")->visible());
   EXPECT_TRUE(horseLook->getChildByName("eyelid")->visible());
   expectTimes(flips(*horseLook->getChildByName("eyesClosed"), 11),
@@ -212,7 +212,7 @@ TEST_F(LookComponentsTest, DelayedBlinkersStartOpenAndComicOnesRepeatAfterTheirO
 TEST_F(LookComponentsTest, TheTailSwingsThirtyDegreesEachWayAndHoldsWherePaused) {
   auto look = lookWith({"tail"});
   const auto tail = look->getChildByName("tail");
-  auto wag = GenericCharacterComponent::create<TailWaggingComponent>(look);
+  auto wag = rt::create<TailWaggingComponent>(look);
   // Sine in-out from −30 to +30 over 0.35 s, then back.
   auto expected = [](double t) {
     const double half = std::fmod(t, 0.7);
@@ -273,7 +273,7 @@ TEST_F(TremorsTest, EachStepMovesTheHeadByAWholeOffsetAndBackInATenthOfASecondEa
     draws.push_back(1 - c.r);
   }
   rt::setRandomSequence(rt::RandomStream::Looks, draws);
-  auto tremors = GenericCharacterComponent::create<TremorsComponent>(look);
+  auto tremors = rt::create<TremorsComponent>(look);
   for (const auto& c : cases) {
     frames(3);
     EXPECT_DOUBLE_EQ(head->x(), 100 + c.offset / 2) << c.r << ": linear, half way";
@@ -293,7 +293,7 @@ TEST_F(TremorsTest, AHeadMoreThanThreeOffItsHomeIsPutBackAtTheNextStep) {
     bool putBack;
   };
   const Case cases[] = {{103.5, 50, true}, {103, 47, false}, {100, 46.99, true}, {97, 53, false}};
-  auto tremors = GenericCharacterComponent::create<TremorsComponent>(look);
+  auto tremors = rt::create<TremorsComponent>(look);
   for (const auto& c : cases) {
     tremors->pause();
     frames(15);
@@ -308,7 +308,7 @@ TEST_F(TremorsTest, AHeadMoreThanThreeOffItsHomeIsPutBackAtTheNextStep) {
 
 TEST_F(TremorsTest, ResumingMidStepKeepsOneChainOfSteps) {
   rt::setRandomSequence(rt::RandomStream::Looks, std::vector<double>(400, 0.99));
-  auto tremors = GenericCharacterComponent::create<TremorsComponent>(look);
+  auto tremors = rt::create<TremorsComponent>(look);
   frames(3);
   for (int i = 0; i < 3; ++i) {
     tremors->resume();
@@ -333,7 +333,7 @@ TEST_F(TremorsTest, ResumingMidStepKeepsOneChainOfSteps) {
 
 TEST_F(TremorsTest, PauseLetsTheStepFinishSignalsEveryTimeAndStopsTheSound) {
   rt::setRandomSequence(rt::RandomStream::Looks, std::vector<double>(40, 0.99));
-  auto tremors = GenericCharacterComponent::create<TremorsComponent>(look);
+  auto tremors = rt::create<TremorsComponent>(look);
   int stopped = 0;
   tremors->tremorsStopped.add([&] { ++stopped; });
   frames(3);
@@ -362,7 +362,7 @@ TEST_F(TremorsTest, PauseLetsTheStepFinishSignalsEveryTimeAndStopsTheSound) {
 TEST_F(TremorsTest, TheComicShiverMovesTheWholeClipQuietlyAndSignalsNothing) {
   look->setPosition(300, 200);
   rt::setRandomSequence(rt::RandomStream::Looks, {0.75, 0.25});
-  auto comic = GenericCharacterComponent::create<ComicTremorsComponent>(look);
+  auto comic = rt::create<ComicTremorsComponent>(look);
   frames(6);
   EXPECT_DOUBLE_EQ(look->x(), 300.5) << "−1 + 2 × 0.75, not truncated";
   EXPECT_DOUBLE_EQ(look->y(), 199.5);
@@ -388,7 +388,7 @@ TEST_F(TremorsTest, TheComicShiverMovesTheWholeClipQuietlyAndSignalsNothing) {
 
 TEST_F(LookComponentsTest, EatingShowsOnePictureAStepAndFinishesAtTwoAndAHalfSeconds) {
   auto look = lookWith({"bark_1", "crumbs_0", "crumbs_1", "crumbs_2", "tongue_0", "tongue_1"});
-  auto eating = GenericCharacterComponent::create<EatingComponent>(look);
+  auto eating = rt::create<EatingComponent>(look);
   int finished = 0;
   eating->eatingFinished.add([&] { ++finished; });
   auto shown = [&] {
@@ -438,7 +438,7 @@ TEST_F(LookComponentsTest, EatingShowsOnePictureAStepAndFinishesAtTwoAndAHalfSec
 TEST_F(LookComponentsTest, ABarkEndsByItselfAndDoesNothingWhileDisabled) {
   sound->setLength("sound.dog_bark", 5);
   auto look = lookWith({"bark_0", "bark_1"});
-  auto barking = GenericCharacterComponent::create<BarkingComponent>(look);
+  auto barking = rt::create<BarkingComponent>(look);
   const auto m0 = look->getChildByName("bark_0");
   const auto m1 = look->getChildByName("bark_1");
   EXPECT_FALSE(m0->visible());
@@ -527,7 +527,7 @@ class ParticleComponentTest : public LookComponentsTest {
     look->addChild(filledRect(0, 0, 200, 120));
     look->addChild(namedClip("fur"));
     stars = std::make_shared<BlastCartoonStarsEffect>();
-    component = GenericCharacterComponent::create<ParticleComponent>(look, "sound.stars_caring_1");
+    component = rt::create<ParticleComponent>(look, "sound.stars_caring_1");
     component->addEmitter(stars);
   }
 
@@ -584,7 +584,7 @@ TEST_F(ParticleComponentTest, ABurstNeverOutlivesItsDroppedPet) {
 
 TEST_F(LookComponentsTest, ABurstBeforeAnyEmitterShowsNothing) {
   auto look = namedClip("sick");
-  auto component = GenericCharacterComponent::create<ParticleComponent>(look, "sound.stars");
+  auto component = rt::create<ParticleComponent>(look, "sound.stars");
   component->showParticles();
   frames(1);
   EXPECT_EQ(look->numChildren(), 0);

@@ -11,19 +11,21 @@ constexpr double REPEAT_DELAY_SPREAD = 2;
 
 std::shared_ptr<ComicBlinkingComponent> ComicBlinkingComponent::create(
     std::shared_ptr<rt::DisplayObject> view) {
-  auto component = std::make_shared<ComicBlinkingComponent>(Key{}, std::move(view));
-  component->view_->setVisible(false);
-  const double repeatDelay =
-      MIN_REPEAT_DELAY + REPEAT_DELAY_SPREAD * rt::random(rt::RandomStream::Looks);
-  ComicBlinkingComponent* raw = component.get();
-  component->blink_ = BlinkSchedule(
-      component, [raw] { raw->view_->setVisible(true); }, [raw] { raw->view_->setVisible(false); },
-      repeatDelay, false);
-  component->blink_.restartLater();
-  return component;
+  return rt::create<ComicBlinkingComponent>(std::move(view));
 }
 
-ComicBlinkingComponent::ComicBlinkingComponent(Key, std::shared_ptr<rt::DisplayObject> view)
+void ComicBlinkingComponent::init() {
+  view_->setVisible(false);
+  const double repeatDelay =
+      MIN_REPEAT_DELAY + REPEAT_DELAY_SPREAD * rt::random(rt::RandomStream::Looks);
+  blink_ = BlinkSchedule(
+      shared_from_this(), [this] { view_->setVisible(true); }, [this] { view_->setVisible(false); },
+      repeatDelay, false);
+  blink_.restartLater();
+}
+
+ComicBlinkingComponent::ComicBlinkingComponent(rt::CreateKey,
+                                               std::shared_ptr<rt::DisplayObject> view)
     : view_(std::move(view)) {}
 
 void ComicBlinkingComponent::pause() {

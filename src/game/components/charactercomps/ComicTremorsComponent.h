@@ -9,5 +9,5 @@
 // resume plays "sound.tremor" at volume 0.02; pause dispatches nothing.
 class ComicTremorsComponent : public TremorsComponent {
  public:
-  explicit ComicTremorsComponent(std::shared_ptr<rt::Clip> clip);
+  ComicTremorsComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip);
 };

@@ -4,8 +4,9 @@
 
 #include "runtime/sound/SoundManager.h"
 
-ParticleComponent::ParticleComponent(std::shared_ptr<rt::Clip> clip, std::string soundKey)
-    : GenericCharacterComponent(std::move(clip)), soundKey_(std::move(soundKey)) {}
+ParticleComponent::ParticleComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
+                                     std::string soundKey)
+    : GenericCharacterComponent(key, std::move(clip)), soundKey_(std::move(soundKey)) {}
 
 ParticleComponent::~ParticleComponent() {
   if (emitter_) emitter_->stop();

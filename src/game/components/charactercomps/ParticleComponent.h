@@ -19,7 +19,7 @@ class ParticleComponent : public GenericCharacterComponent {
  public:
   static constexpr double DEFAULT_BURST = GenericCharacter::DEFAULT_BURST;
 
-  ParticleComponent(std::shared_ptr<rt::Clip> clip, std::string soundKey);
+  ParticleComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip, std::string soundKey);
   ~ParticleComponent() override;
 
   void addEmitter(std::shared_ptr<rt::Emitter> emitter);

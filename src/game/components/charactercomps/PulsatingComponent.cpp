@@ -8,17 +8,18 @@
 std::shared_ptr<PulsatingComponent> PulsatingComponent::create(
     std::shared_ptr<rt::DisplayObject> first, std::shared_ptr<rt::DisplayObject> second,
     double halfPeriod) {
-  auto component =
-      std::make_shared<PulsatingComponent>(Key{}, std::move(first), std::move(second), halfPeriod);
-  component->clips_[0]->setAlpha(0);
-  component->clips_[1]->setAlpha(1);
-  component->pulse();
-  return component;
+  return rt::create<PulsatingComponent>(std::move(first), std::move(second), halfPeriod);
 }
 
-PulsatingComponent::PulsatingComponent(Key, std::shared_ptr<rt::DisplayObject> first,
+PulsatingComponent::PulsatingComponent(rt::CreateKey, std::shared_ptr<rt::DisplayObject> first,
                                        std::shared_ptr<rt::DisplayObject> second, double halfPeriod)
     : clips_{std::move(first), std::move(second)}, halfPeriod_(halfPeriod) {}
+
+void PulsatingComponent::init() {
+  clips_[0]->setAlpha(0);
+  clips_[1]->setAlpha(1);
+  pulse();
+}
 
 void PulsatingComponent::pause() {
   rt::anim::killDelayedCallsTo(this, &PulsatingComponent::pulse);

@@ -23,8 +23,8 @@ rt::tween::Value by(double amount) {
 
 }  // namespace
 
-TremorsComponent::TremorsComponent(std::shared_ptr<rt::Clip> clip, Shiver shiver)
-    : GenericCharacterComponent(std::move(clip)), shiver_(shiver) {}
+TremorsComponent::TremorsComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip, Shiver shiver)
+    : GenericCharacterComponent(key, std::move(clip)), shiver_(shiver) {}
 
 void TremorsComponent::init() {
   head_ = character->getChildByName("head");

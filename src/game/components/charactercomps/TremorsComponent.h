@@ -40,7 +40,7 @@ class TremorsComponent : public GenericCharacterComponent {
     bool signalsStop = true;
   };
 
-  TremorsComponent(std::shared_ptr<rt::Clip> clip, Shiver shiver);
+  TremorsComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip, Shiver shiver);
 
   void init() override;
 

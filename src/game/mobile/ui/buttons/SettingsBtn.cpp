@@ -7,7 +7,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/sound/SoundManager.h"
 
-SettingsBtn::SettingsBtn() : GenericButton(AssetFactory::getAsset("ui.settings_button_view")) {
+SettingsBtn::SettingsBtn(rt::CreateKey key)
+    : GenericButton(key, AssetFactory::getAsset("ui.settings_button_view")) {
   setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
   spammable = true;
 }

@@ -7,7 +7,7 @@
 // effects mute; on activation each group comes back only when its switch is on.
 class SettingsBtn : public GenericButton {
  public:
-  SettingsBtn();
+  explicit SettingsBtn(rt::CreateKey key);
 
   const char* className() const override { return "SettingsBtn"; }
 

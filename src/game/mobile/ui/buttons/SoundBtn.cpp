@@ -2,11 +2,7 @@
 
 #include "runtime/device/Resets.h"
 
-SoundBtn::SoundBtn()
-    : SoundSwitch("SettingsMusicOnGraphics", "SettingsMusicOffGraphics", "music", _isMusicOn) {
-  static const bool registered = [] {
-    rt::registerReset([] { _isMusicOn = true; });
-    return true;
-  }();
-  (void)registered;
+SoundBtn::SoundBtn(rt::CreateKey key)
+    : SoundSwitch(key, "SettingsMusicOnGraphics", "SettingsMusicOffGraphics", "music", _isMusicOn) {
+  static const rt::OnReset onReset([] { _isMusicOn = true; });
 }

@@ -8,7 +8,7 @@ class SoundBtn : public SoundSwitch {
  public:
   static inline bool _isMusicOn = true;
 
-  SoundBtn();
+  explicit SoundBtn(rt::CreateKey key);
 
   const char* className() const override { return "SoundBtn"; }
 };

@@ -16,8 +16,8 @@ std::shared_ptr<rt::Clip> centred(const std::string& className) {
 
 }  // namespace
 
-SoundSwitch::SoundSwitch(const std::string& onArt, const std::string& offArt, std::string group,
-                         bool& isOn)
+SoundSwitch::SoundSwitch(rt::CreateKey, const std::string& onArt, const std::string& offArt,
+                         std::string group, bool& isOn)
     : onPicture(centred(onArt)),
       offPicture(centred(offArt)),
       groupName(std::move(group)),
