@@ -18,7 +18,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace rt {
 
