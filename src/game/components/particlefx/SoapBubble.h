@@ -2,8 +2,7 @@
 
 #include "runtime/display/Container.h"
 
-// One soap bubble laid by the sponge: a container holding a new "tools.shower_bubble_view"
-// picture at scale 1, and nothing else.
+// One soap bubble the bathing component lays on the pet: its picture and nothing else.
 class SoapBubble : public rt::Container {
  public:
   SoapBubble();
