@@ -13,6 +13,9 @@ for target in build/fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   seeds="fuzz/seeds/${name#fuzz_}"
   [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
-  echo "fuzz: $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$corpus"
+  # Long enough for the largest seed, so mutations can still reach what only a long input shows.
+  longest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
+  max_len=$(( ${longest:-0} > 4096 ? ${longest:-0} : 4096 ))
+  echo "fuzz: $name for ${seconds}s, inputs up to $max_len bytes"
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" "$corpus"
 done

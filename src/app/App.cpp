@@ -5,7 +5,7 @@
 #include "app/BasicCommands.h"
 #include "app/RuntimeSetup.h"
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/art/ContactSheet.h"
+#include "runtime/artsheet/ContactSheet.h"
 #include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
 #include "runtime/host/HeadlessHost.h"

@@ -45,6 +45,9 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
       ->expected(1, 2);
   try {
     cli.parse(argc, argv);
+    // An empty folder name would put the record and the log in whatever folder the game runs in.
+    if (o.dataDir && o.dataDir->empty())
+      throw CLI::ValidationError("--data-dir", "must name a folder");
     if (!size.empty()) {
       const auto wh = parseSize(size);
       if (!wh) throw CLI::ValidationError("--size", "expected WxH, got " + size);

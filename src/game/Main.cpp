@@ -38,7 +38,7 @@ std::shared_ptr<Main> Main::create(rt::Stage& stage) {
   AssetFactory::setBlueprint(Blueprint_SD::getInstance());
   AssetFactory::setGraphicsToSD();
   DisplayUtils::setGraphicsToSD();
-  auto main = rt::make<Main>(Key{});
+  auto main = rt::create<Main>();
   stage.addChild(main);
   main->init();
   initAdverts();

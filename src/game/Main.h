@@ -8,6 +8,7 @@
 #include "mobile/signals/TickSignal.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/TwoStep.h"
 
 // The entry object, the first thing on the stage. Promises:
 // - start-up runs in a fixed order: art at standard resolution, the saved record, the analytics
@@ -18,10 +19,8 @@
 //   the next activation gives each group back the mute state it had, with the tick's first
 //   frame counted from the activation.
 class Main : public rt::Container {
-  struct Key {};
-
  public:
-  explicit Main(Key) {}
+  explicit Main(rt::CreateKey) {}
   // Puts the entry object on the stage, as the root of the game's display, and starts the game.
   static std::shared_ptr<Main> create(rt::Stage& stage);
 

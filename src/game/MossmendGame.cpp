@@ -8,7 +8,7 @@
 #include "states/gamestates/StartState.h"
 
 std::shared_ptr<MossmendGame> MossmendGame::create() {
-  auto game = rt::make<MossmendGame>(Key{});
+  auto game = rt::create<MossmendGame>();
   if (game->isOnStage())
     game->init();
   else

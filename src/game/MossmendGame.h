@@ -13,6 +13,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/fsm/StateMachine.h"
+#include "runtime/lifetime/TwoStep.h"
 
 // The root game object: the four screens and their machine, the layer stack, the levels, the map
 // with the helicopter and its shadow, for the whole run. Promises:
@@ -23,8 +24,6 @@
 // - update, deactivate and activate reach the current screen and the current level, and do
 //   nothing before it is built.
 class MossmendGame : public rt::Container {
-  struct Key {};
-
  public:
   static constexpr const char* START_STATE = "com.quillfen.mobile.games.start_state";
   static constexpr const char* LEVEL_SELECT_STATE = "com.quillfen.mobile.games.level_select_state";
@@ -35,7 +34,7 @@ class MossmendGame : public rt::Container {
   static constexpr double HELICOPTER_START_X = 240;
   static constexpr double HELICOPTER_START_Y = 700;
 
-  explicit MossmendGame(Key) {}
+  explicit MossmendGame(rt::CreateKey) {}
   static std::shared_ptr<MossmendGame> create();
 
   const char* className() const override { return "MossmendGame"; }

@@ -102,6 +102,8 @@ TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
   const Case cases[] = {
       {"unknown option", nullptr, "--headless --bogus", 2, "The following argument was not"},
       {"bad size", nullptr, "--headless --size 800by600", 2, "--size: expected WxH"},
+      {"empty data folder", nullptr, "--headless --data-dir ''", 2,
+       "--data-dir: must name a folder"},
       {"missing script", nullptr, "--headless --script gone.txt", 2,
        "script gone.txt: cannot be opened"},
       {"unknown command", "tree t.txt\nwait 1\nfly 3 4\n", "--headless --script s.txt", 2,
@@ -123,6 +125,11 @@ TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
     EXPECT_EQ(r.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(r.err.rfind(c.errorStart, 0), 0u) << c.what << ": " << r.err;
     EXPECT_FALSE(fs::exists(r.dir / "t.txt")) << c.what << ": nothing may run";
+    for (const auto& entry : fs::directory_iterator(r.dir)) {
+      const auto name = entry.path().filename();
+      EXPECT_TRUE(name == "out.txt" || name == "err.txt" || name == "s.txt")
+          << c.what << ": wrote " << name;
+    }
   }
 }
 

@@ -105,6 +105,28 @@ TEST_F(AppDataTest, UntouchedLookingValuesReadAsDefaults) {
   EXPECT_FALSE(loggedAbout("galleryVisited"));
 }
 
+TEST_F(AppDataTest, ACompletionListOfAnotherLengthKeepsTheProgressItHolds) {
+  struct Case {
+    std::vector<bool> stored;
+    std::vector<bool> loaded;
+  };
+  const std::vector<bool> twelve = {true,  true,  true,  false, false, false,
+                                    false, false, false, false, false, false};
+  std::vector<bool> thirteen = twelve;
+  thirteen.push_back(true);
+  const Case cases[] = {
+      {{true, true, true}, {true, true, true}},
+      {{true, false, true, true, true}, {true, false, true, true, true}},
+      {thirteen, twelve},
+  };
+  for (const auto& c : cases) {
+    restart();
+    std::filesystem::remove_all(dataFolder());
+    writeStored({{"levelsCompletion", c.stored}});
+    EXPECT_EQ(AppData::getInstance()->getLevelsCompletion(), c.loaded) << c.stored.size();
+  }
+}
+
 TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
   struct Case {
     const char* key;
@@ -113,8 +135,6 @@ TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
   const Case cases[] = {
       {"levelsCompletion", std::int64_t{7}},
       {"levelsCompletion", std::vector<std::int64_t>(12, 1)},
-      {"levelsCompletion", std::vector<bool>(5, true)},
-      {"levelsCompletion", std::vector<bool>(13, true)},
       {"characterClothing", true},
       {"characterClothing", std::vector<std::int64_t>{1, 2, 3}},
       {"characterClothing", std::vector<bool>(6, true)},

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
-#include "GameTest.h"
+#include "GameStageTest.h"
+#include "components/tutorial/Tutorial.h"
+#include "components/ui/GenericUI.h"
 #include "levels/CareLevel.h"
 #include "levels/GenericMinigameLevel.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelManager.h"
+#include "mobile/ui/UIFactory.h"
+#include "mobile/ui/windows/SettingsWindow.h"
 #include "runtime/services/Analytics.h"
 #include "states/levelstates/CareState.h"
 #include "states/levelstates/ExitState.h"
@@ -22,12 +27,12 @@ struct Report {
   friend bool operator==(const Report&, const Report&) = default;
 };
 
-class LevelSequenceTest : public GameTest {
+class LevelSequenceTest : public GameStageTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    GameStageTest::SetUp();
     rt::Analytics::getInstance().setLogFile(dataFolder() / "analytics.jsonl");
-    AppData::getInstance()->measureScreen(1024, 768);
+    startStage(1024, 768);
     manager_ = LevelManager::getInstance();
     manager_->setLevels(LevelCreator().getLevels());
     manager_->levelCompleted.add([this](std::string id, bool success, std::string type) {
@@ -43,8 +48,12 @@ class LevelSequenceTest : public GameTest {
     return n;
   }
   template <class S>
+  std::shared_ptr<S> current() const {
+    return std::dynamic_pointer_cast<S>(manager_->currentLevel()->fsm.current());
+  }
+  template <class S>
   bool currentIs() const {
-    return std::dynamic_pointer_cast<S>(manager_->currentLevel()->fsm.current()) != nullptr;
+    return current<S>() != nullptr;
   }
 
   std::shared_ptr<LevelManager> manager_;
@@ -149,11 +158,73 @@ TEST_F(LevelSequenceTest, PausedMinigameIgnoresFurtherDeviceEvents) {
   const auto minigame = std::dynamic_pointer_cast<GenericMinigameLevel>(manager_->currentLevel());
   manager_->deactivate();
   EXPECT_TRUE(minigame->isInternallyPaused);
+  host->runFrames(60);
+  const auto window = UIFactory::getSettingsView();
+  ASSERT_EQ(window->parent(), layer(Displayer::POPUP_LAYER).get());
+  ASSERT_EQ(window->scaleX(), 1) << "the settings window the pause opened has settled";
+  const rt::Point settled{window->x(), window->y()};
+
   manager_->activate();
-  EXPECT_TRUE(minigame->isInternallyPaused);
+  EXPECT_TRUE(minigame->isInternallyPaused) << "the window, not the device, resumes the game";
   manager_->deactivate();
-  minigame->resume();
-  EXPECT_FALSE(minigame->isInternallyPaused);
+  EXPECT_EQ(window->scaleX(), 1) << "a second pause opens no second window";
+  EXPECT_EQ((rt::Point{window->x(), window->y()}), settled);
+  EXPECT_TRUE(minigame->isInternallyPaused);
+}
+
+TEST_F(LevelSequenceTest, LeavingALevelLeavesNoListenerNoHandAndNoButtonBehind) {
+  struct Case {
+    const char* id;
+    bool early;
+  };
+  const Case cases[] = {{"level.puppy_care", true},
+                        {"level.puppy_care", false},
+                        {"level.kitty_minigame", true},
+                        {"level.kitty_minigame", false}};
+  const auto ui = GenericUI::getInstance();
+  const auto settings = ui->getButton(GenericUI::SETTINGS_BUTTON);
+  const auto thumbs = ui->getButton(GenericUI::THUMBS_BUTTON);
+  const char* keys[] = {
+      GenericUI::PLAY_BUTTON,        GenericUI::NEXT_BUTTON,     GenericUI::CHECK_BUTTON,
+      GenericUI::REPLAY_BUTTON,      GenericUI::GALLERY_BUTTON,  GenericUI::CREDITS_BUTTON,
+      GenericUI::FOR_PARENTS_BUTTON, GenericUI::SETTINGS_BUTTON, GenericUI::MORE_GAMES_BUTTON,
+      GenericUI::THUMBS_BUTTON,      GenericUI::RATE_APP_BUTTON, GenericUI::CAMERA_ROLL_BUTTON};
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.id) + (c.early ? " left early" : " ended");
+    manager_->setLevel(c.id);
+    manager_->startLevel();
+    std::shared_ptr<Tutorial> hand;
+    std::optional<rt::ListenerId> waiting;
+    if (currentIs<IntroComicState>()) {
+      manager_->currentLevel()->goToNextState();
+      hand = current<CareState>()->getTutorial();
+      hand->pointToShelf(300, 400);
+      hand->tutorialNeeded.add([] {});
+      // The care stage leaves the next button to nobody, whoever listens.
+      waiting = ui->nextBtnPressed->add([] {});
+    }
+    EXPECT_TRUE(settings->visible()) << label;
+    EXPECT_TRUE(thumbs->visible()) << label;
+
+    if (c.early)
+      manager_->exitCurrentLevel();
+    else
+      manager_->currentLevel()->goToNextState();
+
+    if (waiting) {
+      EXPECT_FALSE(ui->nextBtnPressed->has(*waiting)) << label;
+    }
+    EXPECT_EQ(settings->pressed.numListeners(), 1u) << label << ": only the window's opener";
+    EXPECT_EQ(thumbs->pressed.numListeners(), 1u) << label << ": only the more-apps page";
+    EXPECT_EQ(GenericUI::resumed->numListeners(), 0u) << label;
+    for (const char* key : keys)
+      EXPECT_FALSE(ui->getButton(key)->visible()) << label << ": " << key;
+    if (hand) {
+      EXPECT_FALSE(hand->isShowing) << label;
+      EXPECT_EQ(hand->getPointer()->parent(), nullptr) << label;
+      EXPECT_EQ(hand->tutorialNeeded.numListeners(), 0u) << label;
+    }
+  }
 }
 
 }  // namespace

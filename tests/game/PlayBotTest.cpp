@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
 
@@ -10,30 +11,43 @@
 
 namespace {
 
+// The bot completes no level, so the first level button stays the one to play next.
+constexpr const char* kCurrentLevelKey = "ui.puppy_care_button_view";
+
 // A child at play: taps whatever can be pressed on the screen (buttons, window controls, switches,
-// level buttons), drags anywhere, waits, and puts the device away now and then, for a long while.
-// The game must neither crash nor get stuck; the sanitizer build turns any memory fault on the way
-// into a failure.
+// level buttons), now and then the level to play next, drags anywhere, waits, and puts the device
+// away now and then, for a long while. The game must neither crash nor get stuck; the sanitizer
+// build turns any memory fault on the way into a failure.
 class PlayBot : public GameTest {
  protected:
-  // The centres of shown objects that listen to the pointer and would get a press there.
+  // The centre of a shown object that listens to the pointer, when a press there would reach it.
+  static std::optional<rt::Point> pressPoint(GameHarness& h, const rt::DisplayObject& o) {
+    if (!o.hasPointerSignals() || !GameHarness::shown(o)) return std::nullopt;
+    const auto b = o.getBounds(nullptr);
+    const rt::Point centre{b.x + b.width / 2, b.y + b.height / 2};
+    const auto target = rt::findPointerTarget(h.stage(), centre);
+    const auto* asContainer = dynamic_cast<const rt::Container*>(&o);
+    if (target.get() == &o || (asContainer != nullptr && asContainer->contains(target.get())))
+      return centre;
+    return std::nullopt;
+  }
   static std::vector<rt::Point> pressable(GameHarness& h) {
     std::vector<rt::Point> points;
-    for (const auto& o : h.findAll([](const rt::DisplayObject& d) {
-           return d.hasPointerSignals() && GameHarness::shown(d);
-         })) {
-      const auto b = o->getBounds(nullptr);
-      const rt::Point centre{b.x + b.width / 2, b.y + b.height / 2};
-      const auto target = rt::findPointerTarget(h.stage(), centre);
-      const auto* asContainer = dynamic_cast<const rt::Container*>(o.get());
-      if (target == o || (asContainer != nullptr && asContainer->contains(target.get())))
-        points.push_back(centre);
-    }
+    for (const auto& o :
+         h.findAll([](const rt::DisplayObject& d) { return d.hasPointerSignals(); }))
+      if (const auto p = pressPoint(h, *o)) points.push_back(*p);
     return points;
+  }
+  // The level button to play next, found by its picture; none off the map.
+  static std::optional<rt::Point> currentLevel(GameHarness& h) {
+    const auto picture = h.findByArtKey(kCurrentLevelKey);
+    if (!picture || !picture->parent()) return std::nullopt;
+    return pressPoint(h, *picture->parent());
   }
 };
 
 TEST_F(PlayBot, TapsDragsAndPausesInAnyOrderNeverBreakTheGame) {
+  bool played = false;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     GameHarness h;
     h.startToCover();
@@ -41,11 +55,13 @@ TEST_F(PlayBot, TapsDragsAndPausesInAnyOrderNeverBreakTheGame) {
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int step = 0; step < 300; ++step) {
       const int what = pick(10);
-      if (what < 6) {
+      if (what < 5) {
         const auto points = pressable(h);
         if (points.empty()) continue;
         const auto p = points[static_cast<std::size_t>(pick(static_cast<int>(points.size())))];
         h.tap(p.x, p.y);
+      } else if (what < 6) {
+        if (const auto p = currentLevel(h)) h.tap(p->x, p->y);
       } else if (what < 7) {
         h.drag(pick(1024), pick(768), pick(1024), pick(768), 0.1 * (1 + pick(8)));
       } else if (what < 9) {
@@ -54,6 +70,7 @@ TEST_F(PlayBot, TapsDragsAndPausesInAnyOrderNeverBreakTheGame) {
         h.deactivate();
         h.activate();
       }
+      played = played || h.onScreen(MossmendGame::PLAY_STATE);
     }
     h.wait(5);
     const auto events = h.analyticsEvents();
@@ -61,6 +78,7 @@ TEST_F(PlayBot, TapsDragsAndPausesInAnyOrderNeverBreakTheGame) {
     EXPECT_TRUE(seen.count("User entered map screen")) << "seed " << seed << " never got far";
     EXPECT_FALSE(pressable(h).empty()) << "seed " << seed << ": nothing can be pressed any more";
   }
+  EXPECT_TRUE(played) << "no seed ever started a level";
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "components/display/Displayer.h"
 #include "harness/GameHarness.h"
 #include "levels/GenericMinigameLevel.h"
 #include "levels/LevelManager.h"
+#include "mobile/ui/UIFactory.h"
+#include "mobile/ui/windows/SettingsWindow.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/MinigameState.h"
@@ -151,10 +154,25 @@ TEST_F(ScreenMachine, DeviceEventsPauseTheLevelBeingPlayed) {
   play("level.chipmunk_minigame");
   const auto minigame = std::dynamic_pointer_cast<GenericMinigameLevel>(current());
   ASSERT_NE(minigame, nullptr);
+  const auto window = UIFactory::getSettingsView();
+  const auto popups = Displayer::getInstance()->getLayer(Displayer::POPUP_LAYER);
   h.deactivate();
   EXPECT_TRUE(minigame->isInternallyPaused);
+  EXPECT_EQ(window->parent(), popups.get()) << "the pause opens the settings window";
   h.activate();
+  h.wait(1);
   EXPECT_TRUE(minigame->isInternallyPaused) << "a paused minigame waits for its settings window";
+
+  const auto close = h.findAll([&](const rt::DisplayObject& o) {
+    return o.className() == std::string("CloseBtn") && o.parent() &&
+           o.parent()->parent() == window.get();
+  });
+  ASSERT_EQ(close.size(), 1u);
+  const auto b = close.front()->getBounds(nullptr);
+  h.tap(b.x + b.width / 2, b.y + b.height / 2);
+  h.wait(1);
+  EXPECT_EQ(window->parent(), nullptr);
+  EXPECT_FALSE(minigame->isInternallyPaused) << "closing the window resumes the game";
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ constexpr int OPEN = 0;
 constexpr int DONE = 1;
 }  // namespace
 
-GenericCharacter::GenericCharacter(std::shared_ptr<rt::Clip> view) : character(std::move(view)) {
+GenericCharacter::GenericCharacter(rt::CreateKey, std::shared_ptr<rt::Clip> view)
+    : character(std::move(view)) {
   character->setPosition(0, 0);
   addChild(character);
 }

@@ -10,11 +10,12 @@
 #include "components/GenericCharacterComponent.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // A pet: a container around one view clip, assembled from components kept by component key,
 // with a table of its quests, each open (0) or done (1). Promises:
-// - made through create<T>(view, args…), which runs init() once the whole object is held; the
+// - made through rt::create<T>(view, args…), which runs init() once the whole object is held; the
 //   view is the first child, at the origin; the pet works without being on the display list;
 // - every completion report marks its quest done and dispatches questsUpdated, repeats
 //   included; a failure report re-opens its quest and dispatches nothing; reports for quests
@@ -23,19 +24,12 @@
 //   an empty table included; nothing remembers an earlier cure;
 // - a component registered under a taken key replaces the first for look-ups only: the pet keeps
 //   both, and both go on reporting.
-class GenericCharacter : public rt::Container {
+class GenericCharacter : public rt::Container, public rt::TwoStep {
  public:
-  template <class T, class... A>
-  static std::shared_ptr<T> create(A&&... args) {
-    auto pet = std::make_shared<T>(std::forward<A>(args)...);
-    static_cast<GenericCharacter&>(*pet).init();
-    return pet;
-  }
-
   // Where a burst goes when no point is given: the look's own default point.
   static constexpr double DEFAULT_BURST = -9999;
 
-  explicit GenericCharacter(std::shared_ptr<rt::Clip> view);
+  GenericCharacter(rt::CreateKey key, std::shared_ptr<rt::Clip> view);
 
   const char* className() const override { return "GenericCharacter"; }
 
@@ -60,7 +54,7 @@ class GenericCharacter : public rt::Container {
   rt::Signal<const std::string&> questsUpdated;
 
  protected:
-  virtual void init();
+  void init() override;
   // Pet listeners subscribed to the component's reports before this call run before the
   // bookkeeping, those subscribed after it run after it.
   void registerComponent(const std::string& key,

@@ -1,4 +1,4 @@
 #include "components/GenericCharacterComponent.h"
 
-GenericCharacterComponent::GenericCharacterComponent(std::shared_ptr<rt::Clip> clip)
+GenericCharacterComponent::GenericCharacterComponent(rt::CreateKey, std::shared_ptr<rt::Clip> clip)
     : character(std::move(clip)) {}

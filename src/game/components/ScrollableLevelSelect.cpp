@@ -8,16 +8,14 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Stage.h"
 
-ScrollableLevelSelect::ScrollableLevelSelect(Key, std::shared_ptr<rt::Container> content)
+ScrollableLevelSelect::ScrollableLevelSelect(rt::CreateKey, std::shared_ptr<rt::Container> content)
     : content_(std::move(content)) {
   addChild(content_);
 }
 
 std::shared_ptr<ScrollableLevelSelect> ScrollableLevelSelect::create(
     std::shared_ptr<rt::Container> content, bool, bool) {
-  auto scroller = std::make_shared<ScrollableLevelSelect>(Key{}, std::move(content));
-  scroller->listenForPress();
-  return scroller;
+  return rt::create<ScrollableLevelSelect>(std::move(content));
 }
 
 std::shared_ptr<ScrollableLevelSelect> ScrollableLevelSelect::self() {
@@ -26,6 +24,10 @@ std::shared_ptr<ScrollableLevelSelect> ScrollableLevelSelect::self() {
 
 void ScrollableLevelSelect::setLimit(double w) {
   minX_ = AppData::NEW_WIDTH - w;
+}
+
+void ScrollableLevelSelect::init() {
+  listenForPress();
 }
 
 void ScrollableLevelSelect::listenForPress() {

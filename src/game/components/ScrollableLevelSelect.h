@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // The map's sideways scroller: the player's drag with inertia, and the timed pans that show the
@@ -15,9 +16,7 @@
 // - any release ends a drag, wherever it lands;
 // - a pan turns scrollable and input off until the content arrives, and sends scrolled once,
 //   after the pan's delay and duration; stopShowCase drops both and leaves the content where it is.
-class ScrollableLevelSelect : public rt::Container {
-  struct Key {};
-
+class ScrollableLevelSelect : public rt::Container, public rt::TwoStep {
  public:
   static constexpr double DRAG_FACTOR = 1.5;
   static constexpr double FRICTION = 0.86;
@@ -27,7 +26,7 @@ class ScrollableLevelSelect : public rt::Container {
   static constexpr double SCROLL_TIME = 5;
   static constexpr double SCROLL_DELAY = 0.1;
 
-  ScrollableLevelSelect(Key, std::shared_ptr<rt::Container> content);
+  ScrollableLevelSelect(rt::CreateKey, std::shared_ptr<rt::Container> content);
   // The flags are taken for the caller's benefit; the map only ever scrolls sideways.
   static std::shared_ptr<ScrollableLevelSelect> create(std::shared_ptr<rt::Container> content,
                                                        bool horizontal, bool vertical);
@@ -57,6 +56,7 @@ class ScrollableLevelSelect : public rt::Container {
 
  private:
   std::shared_ptr<ScrollableLevelSelect> self();
+  void init() override;
   void listenForPress();
   void onPress(rt::PointerEvent& e);
   void onRelease(rt::PointerEvent& e);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "runtime/device/Log.h"
-#include "runtime/device/Resets.h"
 #include "runtime/storage/DataDirectory.h"
 
 namespace {
@@ -41,23 +40,18 @@ void AppData::setDataFolder(std::filesystem::path folder) {
   folder_ = std::move(folder);
 }
 
-AppData::AppData(Key)
+AppData::AppData(rt::SingletonKey)
     : record_(rt::Record::open(folder_ ? *folder_ : rt::defaultDataDirectory(), RECORD_NAME)) {
   load();
 }
 
 std::shared_ptr<AppData> AppData::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] {
-      instance_.reset();
-      folder_.reset();
-      WIDTH_SCALE = HEIGHT_SCALE = NEW_WIDTH = NEW_HEIGHT = 0;
-    });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<AppData>(Key{});
-  return instance_;
+  return rt::Singleton<AppData>::instance();
+}
+
+void AppData::resetClassState() {
+  folder_.reset();
+  WIDTH_SCALE = HEIGHT_SCALE = NEW_WIDTH = NEW_HEIGHT = 0;
 }
 
 void AppData::warnDamaged(const char* key, const char* expected) const {
@@ -69,11 +63,19 @@ void AppData::load() {
   // A key counts only when it holds a list, true or a number other than 0; false and 0 are
   // what an untouched key reads as.
   if (record_.has(LEVELS_COMPLETION)) {
-    const auto flags = record_.getBoolList(LEVELS_COMPLETION);
-    if (flags && (flags->empty() || flags->size() == kCompletionFlags))
-      levelsCompletion_ = *flags;
-    else
-      warnDamaged(LEVELS_COMPLETION, "an empty list or twelve flags");
+    // The map writes all twelve flags, but a list of another length still keeps the progress it
+    // holds: a missing flag reads as not completed, flags past the twelfth name no level.
+    if (auto flags = record_.getBoolList(LEVELS_COMPLETION)) {
+      if (flags->size() > kCompletionFlags) {
+        rt::log::warning("saved record " + record_.path().string() + ": \"" + LEVELS_COMPLETION +
+                         "\" has " + std::to_string(flags->size()) +
+                         " flags; reading the first twelve");
+        flags->resize(kCompletionFlags);
+      }
+      levelsCompletion_ = std::move(*flags);
+    } else {
+      warnDamaged(LEVELS_COMPLETION, "a list of flags");
+    }
   }
   characterClothing_ = loadOutfits(CHARACTER_CLOTHING).value_or(kClothingDefaults);
   characterAccesory_ = loadOutfits(CHARACTER_ACCESORY).value_or(kAccesoryDefaults);

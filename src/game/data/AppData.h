@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/storage/Record.h"
 
 // The saved record "com.quillfen.stuff" and the screen geometry measured at start-up.
@@ -17,8 +18,6 @@
 //   a refused flush is logged by the storage and reported as false, never as saved;
 // - the geometry is unset (0) until measureScreen and fixed by it from then on.
 class AppData {
-  struct Key {};
-
  public:
   static constexpr const char* RECORD_NAME = "com.quillfen.stuff";
   static constexpr double ORIGINAL_WIDTH = 960;
@@ -33,7 +32,7 @@ class AppData {
   // Where the record lives; the user's data folder unless set before the first getInstance().
   static void setDataFolder(std::filesystem::path folder);
 
-  explicit AppData(Key);
+  explicit AppData(rt::SingletonKey);
   static std::shared_ptr<AppData> getInstance();
 
   // Takes the device's full-screen sides in either order: the game is always landscape.
@@ -61,11 +60,13 @@ class AppData {
   static void setGalleryVisited(int value);
 
  private:
+  friend class rt::Singleton<AppData>;
+  // Forgets the folder and the measured geometry.
+  static void resetClassState();
   void load();
   std::optional<std::vector<int>> loadOutfits(const char* key) const;
   void warnDamaged(const char* key, const char* expected) const;
 
-  static inline std::shared_ptr<AppData> instance_;
   static inline std::optional<std::filesystem::path> folder_;
 
   rt::Record record_;

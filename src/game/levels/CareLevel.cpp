@@ -4,7 +4,7 @@
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/IntroComicState.h"
 
-CareLevel::CareLevel() {
+CareLevel::CareLevel(rt::CreateKey key) : GenericLevel(key) {
   type = "care";
 }
 

@@ -10,7 +10,7 @@
 // comic and the held-back tools; the pet itself is built by the pet classes from these values.
 class CareLevel : public GenericLevel {
  public:
-  CareLevel();
+  explicit CareLevel(rt::CreateKey key);
 
   const char* className() const override { return "CareLevel"; }
 

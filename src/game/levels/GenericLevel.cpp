@@ -1,6 +1,6 @@
 #include "levels/GenericLevel.h"
 
-GenericLevel::GenericLevel() = default;
+GenericLevel::GenericLevel(rt::CreateKey) {}
 
 void GenericLevel::show() {
   setVisible(true);

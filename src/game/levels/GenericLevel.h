@@ -6,6 +6,7 @@
 
 #include "runtime/display/Container.h"
 #include "runtime/fsm/StateMachine.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // What every level shares: an id, a type tag, ordered level states run by the level's own
@@ -14,17 +15,10 @@
 // - startLevel enters the first state; goToNextState enters the next, the index moving on only
 //   after the change has returned;
 // - endLevel reports completed(success, type) once per call.
-class GenericLevel : public rt::Container {
+class GenericLevel : public rt::Container, public rt::TwoStep {
  public:
-  GenericLevel();
-
-  // Levels are made through create, so their states can hold them weakly.
-  template <class T>
-  static std::shared_ptr<T> create() {
-    auto level = std::make_shared<T>();
-    static_cast<GenericLevel&>(*level).buildStates();
-    return level;
-  }
+  // Levels are made through rt::create, so their states can hold them weakly.
+  explicit GenericLevel(rt::CreateKey key);
 
   const char* className() const override { return "GenericLevel"; }
 
@@ -54,6 +48,8 @@ class GenericLevel : public rt::Container {
   bool started = false;
 
  private:
+  void init() final { buildStates(); }
+
   std::vector<std::shared_ptr<rt::State>> states_;
   std::string id_;
 };

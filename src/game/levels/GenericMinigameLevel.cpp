@@ -1,9 +1,12 @@
 #include "levels/GenericMinigameLevel.h"
 
+#include "components/tutorial/Tutorial.h"
+#include "runtime/device/Random.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/MinigameState.h"
 
-GenericMinigameLevel::GenericMinigameLevel() {
+GenericMinigameLevel::GenericMinigameLevel(rt::CreateKey key)
+    : GenericLevel(key), random_([] { return rt::random(rt::RandomStream::Gameplay); }) {
   type = "minigame";
 }
 
@@ -20,8 +23,9 @@ void GenericMinigameLevel::endLevel() {
 }
 
 void GenericMinigameLevel::update(double time) {
+  if (!started || isPaused) return;
   GenericLevel::update(time);
-  if (started && !isInternallyPaused) updateGame(time);
+  updateGame(time);
 }
 
 void GenericMinigameLevel::restartMinigame() {
@@ -30,8 +34,26 @@ void GenericMinigameLevel::restartMinigame() {
 
 void GenericMinigameLevel::pause() {
   isInternallyPaused = true;
+  isPaused = true;
+  tutorialShown = true;
+  tutorialShown2 = true;
+  if (tutorial) tutorial->stopTutorial();
+}
+
+// The hand is art, so it waits for the first run instead of the level's construction.
+void GenericMinigameLevel::prepareTutorial() {
+  if (!tutorial) tutorial = Tutorial::create();
 }
 
 void GenericMinigameLevel::resume() {
   isInternallyPaused = false;
+  isPaused = false;
+}
+
+void GenericMinigameLevel::setRandomSource(RandomSource source) {
+  random_ = std::move(source);
+}
+
+double GenericMinigameLevel::random() const {
+  return random_();
 }

@@ -29,7 +29,7 @@ LevelCreator::LevelCreator() {
 void LevelCreator::addCareLevel(const char* id) {
   const auto* row = LevelData::getInstance()->getCareLevelVO(id);
   if (!row) throw std::logic_error(std::string("LevelCreator: no care level row for ") + id);
-  auto level = GenericLevel::create<CareLevel>();
+  auto level = rt::create<CareLevel>();
   level->setId(row->id());
   level->nid = levelCounter;
   level->careID = careIterator;
@@ -44,7 +44,7 @@ void LevelCreator::addCareLevel(const char* id) {
 
 template <class Minigame>
 void LevelCreator::addMinigame(const char* id) {
-  auto level = GenericLevel::create<Minigame>();
+  auto level = rt::create<Minigame>();
   level->setId(id);
   level->nid = levelCounter;
   levels_.push_back(level);

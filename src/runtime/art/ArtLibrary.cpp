@@ -37,11 +37,7 @@ struct Shared {
 
 Shared& sharedState() {
   static Shared s;
-  static const bool registered = [] {
-    registerReset([] { s = Shared{}; });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] { s = Shared{}; });
   return s;
 }
 
@@ -95,6 +91,9 @@ std::shared_ptr<const Clip> ArtLibrary::load(const std::string& asked,
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
       throw ArtError(path, 0, "no such art file (asked for " + asked + ")");
+    // A link may give art another name within the folder, never bring in a file from outside it.
+    if (!resolveInside(artFolder(), file.lexically_relative(artFolder())))
+      throw ArtError(path, 0, "leads out of the art folder (asked for " + asked + ")");
     cached = templates_.emplace(path, loadArtFile(file)).first;
   }
   return cached->second;

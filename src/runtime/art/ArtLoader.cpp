@@ -2,23 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <numbers>
-#include <sstream>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "runtime/art/ArtError.h"
+#include "runtime/art/AssetFolder.h"
 #include "runtime/art/PathData.h"
 #include "runtime/art/SvgGradient.h"
 #include "runtime/art/SvgSchema.h"
 #include "runtime/art/SvgValues.h"
+#include "runtime/device/RegularFile.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace rt {
 
@@ -31,6 +31,8 @@ constexpr int kMaxDepth = 100;
 constexpr int kMaxObjects = 100000;
 // No art is drawn this far out; beyond it the outline maths stops being exact.
 constexpr double kMaxReach = 1e6;
+// The largest art file is about 100 KB.
+constexpr std::size_t kLargestArtFile = 16 << 20;
 
 struct PaintSpec {
   enum class Kind { None, Color, Url };
@@ -265,8 +267,10 @@ class Builder {
       std::vector<int> frames;
       if (const auto f = child.attribute("data-frames"))
         frames = guarded(child, [&] { return svg::parseFrames(f.value()); });
-      Item item =
-          buildItem(child, style, Placement{child.attribute("id").value(), false, 1, Matrix{}});
+      // Ids are unique in a file; a name that repeats elsewhere in it is given as data-name.
+      const auto name =
+          child.attribute("data-name") ? child.attribute("data-name") : child.attribute("id");
+      Item item = buildItem(child, style, Placement{name.value(), false, 1, Matrix{}});
       if (item.object) {
         clip.addTimelineChild(item.object, frames);
         run.reset();
@@ -484,8 +488,12 @@ class Builder {
     const std::filesystem::path relative = safeImagePath(href.value());
     auto& image = images_[relative.string()];
     if (!image) {
+      // Read where the links lead, once that is known to be inside the folder.
+      const auto resolved = resolveInside(folder_, relative);
+      if (!resolved)
+        throw ValueError("href " + inQuotes(href.value()) + " leads out of the art folder");
       std::string error;
-      image = readPng((folder_ / relative).string(), &error);
+      image = readPng(resolved->string(), &error);
       if (!image) throw ValueError(error);
     }
     return make<Bitmap>(image);
@@ -511,11 +519,10 @@ std::shared_ptr<Clip> loadArt(std::string_view bytes, const std::string& fileNam
 }
 
 std::shared_ptr<Clip> loadArtFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ArtError(file.string(), 0, "cannot be read");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return loadArt(bytes.str(), file.string(), file.parent_path());
+  std::string error;
+  const auto bytes = readRegularFile(file, kLargestArtFile, &error);
+  if (!bytes) throw ArtError(file.string(), 0, error);
+  return loadArt(*bytes, file.string(), file.parent_path());
 }
 
 }  // namespace rt

@@ -13,7 +13,8 @@ namespace rt {
 // tree; anything outside the subset, or that does not read, throws ArtError naming the file and
 // line, and nothing half-built is ever returned.
 // - The root <svg> is the clip (its viewBox, width, height, id, version and xmlns are framing
-//   only); every <g> is a Clip, named by its id when it has one.
+//   only); every <g> is a Clip, named by its id when it has one. Ids are unique in a file; a
+//   child whose name repeats one used elsewhere in the file takes it from data-name instead.
 // - A shape, <text> or <image> with an id is a named Shape, Text or Bitmap child; its transform
 //   becomes the child's x, y, rotation, skew and scale. Unnamed shapes side by side on the same
 //   frames are one unnamed Shape, their transforms baked into the paths.

@@ -1,5 +1,6 @@
 #include "runtime/art/AssetFolder.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace rt {
@@ -14,6 +15,18 @@ std::filesystem::path findAssetFolder(const std::filesystem::path& executableDir
   for (const auto& candidate : candidates)
     if (std::filesystem::is_directory(candidate / "art", ec)) return candidate.lexically_normal();
   return MOSSMEND_SOURCE_ASSETS;
+}
+
+std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& folder,
+                                                   const std::filesystem::path& relative) {
+  std::error_code ec;
+  const auto root = std::filesystem::canonical(folder.empty() ? "." : folder, ec);
+  if (ec) return std::nullopt;
+  auto resolved = std::filesystem::weakly_canonical(root / relative, ec);
+  if (ec) return std::nullopt;
+  if (std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end()).first != root.end())
+    return std::nullopt;
+  return resolved;
 }
 
 std::filesystem::path executableFolder() {

@@ -15,7 +15,7 @@ bool among(std::string_view name, Names names) {
 
 const Names kPresentation = {"fill",           "fill-opacity",   "stroke",         "stroke-width",
                              "stroke-opacity", "stroke-linecap", "stroke-linejoin"};
-const Names kPlaced = {"id", "transform", "data-frames", "visibility", "opacity"};
+const Names kPlaced = {"id", "data-name", "transform", "data-frames", "visibility", "opacity"};
 
 struct ElementRule {
   std::string_view element;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/device/Log.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace rt {
 

@@ -22,7 +22,7 @@ constexpr double kNewestWeight = 0.8;
 
 }  // namespace
 
-TouchScroller::TouchScroller(Key, std::shared_ptr<DisplayObject> target, Rect viewport,
+TouchScroller::TouchScroller(CreateKey, std::shared_ptr<DisplayObject> target, Rect viewport,
                              Rect content)
     : target_(std::move(target)), viewport_(viewport), content_(content) {
   offset_ = std::clamp(viewport_.y, minOffset(), maxOffset());
@@ -31,9 +31,11 @@ TouchScroller::TouchScroller(Key, std::shared_ptr<DisplayObject> target, Rect vi
 
 std::shared_ptr<TouchScroller> TouchScroller::create(std::shared_ptr<DisplayObject> target,
                                                      Rect viewport, Rect content) {
-  auto scroller = std::make_shared<TouchScroller>(Key{}, std::move(target), viewport, content);
-  scroller->target_->pointer().mouseDown.add(scroller, &TouchScroller::onPress);
-  return scroller;
+  return rt::create<TouchScroller>(std::move(target), viewport, content);
+}
+
+void TouchScroller::init() {
+  target_->pointer().mouseDown.add(weak_from_this(), &TouchScroller::onPress);
 }
 
 double TouchScroller::minOffset() const {

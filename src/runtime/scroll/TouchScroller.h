@@ -4,6 +4,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/lifetime/TwoStep.h"
 
 namespace rt {
 
@@ -19,11 +20,9 @@ class Stage;
 // - content no taller than the viewport never moves;
 // - the owner calls update(dt) once a frame; listeners are tied to this controller, so dropping it
 //   ends everything, also in the middle of a drag.
-class TouchScroller : public std::enable_shared_from_this<TouchScroller> {
-  struct Key {};
-
+class TouchScroller : public std::enable_shared_from_this<TouchScroller>, public TwoStep {
  public:
-  TouchScroller(Key, std::shared_ptr<DisplayObject> target, Rect viewport, Rect content);
+  TouchScroller(CreateKey, std::shared_ptr<DisplayObject> target, Rect viewport, Rect content);
   static std::shared_ptr<TouchScroller> create(std::shared_ptr<DisplayObject> target, Rect viewport,
                                                Rect content);
 
@@ -38,6 +37,7 @@ class TouchScroller : public std::enable_shared_from_this<TouchScroller> {
   void setContentRect(Rect content) { content_ = content; }
 
  private:
+  void init() override;
   void onPress(PointerEvent& event);
   void onMove(PointerEvent& event);
   void onRelease(PointerEvent& event);

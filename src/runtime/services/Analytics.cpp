@@ -1,16 +1,19 @@
 #include "runtime/services/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/device/Log.h"
-#include "runtime/device/Resets.h"
 #include "runtime/services/AccountForms.h"
 
 namespace rt {
@@ -30,22 +33,27 @@ std::string utcNow() {
   return text;
 }
 
-std::unique_ptr<Analytics>& instance() {
-  static std::unique_ptr<Analytics> held;
-  static const bool registered = [] {
-    registerReset([] { instance().reset(); });
-    return true;
-  }();
-  (void)registered;
-  return held;
+// Appends one line to a regular file, never through a link planted under its name and never
+// waiting on a pipe.
+bool appendLine(const std::filesystem::path& file, const std::string& line) {
+  const int fd = ::open(file.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  for (std::string_view rest = line; written && !rest.empty();) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return ::close(fd) == 0 && written;
 }
 
 }  // namespace
 
 Analytics& Analytics::getInstance() {
-  auto& held = instance();
-  if (!held) held = std::make_unique<Analytics>(Key{});
-  return *held;
+  return *Singleton<Analytics>::instance();
 }
 
 void Analytics::startSession(std::string_view apiKey) {
@@ -71,10 +79,8 @@ void Analytics::append(std::string_view kind, const std::string* text) {
   if (text) line["text"] = *text;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out) {
+  if (!appendLine(file_,
+                  line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
     if (!failing_) log::warning("analytics: cannot append to " + file_.string());
     failing_ = true;
     return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/display/Image.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/storage/DataDirectory.h"
 
@@ -17,10 +18,8 @@ namespace rt {
 //   pumpCameraRoll, never inside add(); a folder that cannot be made or written gives `error`;
 // - a roll with pictures still being saved stays alive until their notices are delivered.
 class CameraRoll : public std::enable_shared_from_this<CameraRoll> {
-  struct Key {};
-
  public:
-  explicit CameraRoll(Key) {}
+  explicit CameraRoll(CreateKey) {}
   static bool isSupported() { return true; }
   static std::shared_ptr<CameraRoll> create();
 

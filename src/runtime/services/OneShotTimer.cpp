@@ -17,18 +17,14 @@ std::uint64_t g_advanceCall = 0;
 
 std::vector<std::weak_ptr<OneShotTimer>>& started() {
   static std::vector<std::weak_ptr<OneShotTimer>> timers;
-  static const bool registered = [] {
-    registerReset([] { started().clear(); });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] { started().clear(); });
   return timers;
 }
 
 }  // namespace
 
 std::shared_ptr<OneShotTimer> OneShotTimer::create(double seconds) {
-  return std::make_shared<OneShotTimer>(Key{}, seconds);
+  return rt::create<OneShotTimer>(seconds);
 }
 
 void OneShotTimer::start() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 namespace rt {
@@ -14,10 +15,8 @@ namespace rt {
 // - a stopped or dropped timer never fires; due timers fire in the order they were started;
 // - a timer started during advanceTimers starts counting at the next call.
 class OneShotTimer : public std::enable_shared_from_this<OneShotTimer> {
-  struct Key {};
-
  public:
-  OneShotTimer(Key, double seconds) : seconds_(seconds) {}
+  OneShotTimer(CreateKey, double seconds) : seconds_(seconds) {}
   static std::shared_ptr<OneShotTimer> create(double seconds);
 
   // Starts counting from zero, also when already running.

@@ -73,6 +73,25 @@ SoundData effect(Draws& draws) {
   return data;
 }
 
+// A second of a low tone and its first overtones, every one a whole number of hertz, so the second
+// repeats exactly; a slow, shallow swell keeps it from sounding like a test tone.
+SoundData hum(Draws& draws) {
+  const int baseHz = 55 + draws.pick(30);
+  const int swellHz = 3 + draws.pick(4);
+  constexpr double partials[][2] = {{1, 1.0}, {2, 0.6}, {3, 0.35}, {4, 0.2}};
+
+  SoundData data{kSampleRate, std::vector<std::int16_t>(kSampleRate)};
+  for (int i = 0; i < kSampleRate; ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    double tone = 0.0;
+    for (const auto& [multiple, level] : partials)
+      tone += level * std::sin(kTwoPi * baseHz * multiple * t);
+    const double swell = 1.0 + 0.15 * std::sin(kTwoPi * swellHz * t);
+    data.samples[static_cast<std::size_t>(i)] = toSample(0.01 * swell * tone);
+  }
+  return data;
+}
+
 SoundData soundtrack(Draws& draws) {
   constexpr int steps = 16;
   constexpr double pentatonic[] = {0, 2, 4, 7, 9, 12, 14, 16};
@@ -119,9 +138,10 @@ bool isSoundtrackKey(const std::string& key) {
   return key.starts_with("soundtrack.");
 }
 
-SoundData synthesizePlaceholder(const std::string& key) {
+SoundData synthesizePlaceholder(const std::string& key, bool looping) {
   Draws draws(hashKey(key));
-  return isSoundtrackKey(key) ? soundtrack(draws) : effect(draws);
+  if (isSoundtrackKey(key)) return soundtrack(draws);
+  return looping ? hum(draws) : effect(draws);
 }
 
 }  // namespace rt

@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "runtime/sound/PlaceholderSound.h"
+#include "runtime/sound/SoundFileLength.h"
 
 namespace rt {
 
 double RecordingBackend::lengthOf(const VoiceStart& voice) {
-  auto known = lengths_.find(voice.key);
-  if (known != lengths_.end()) return known->second;
-  const double length =
-      voice.source.isPlaceholder() ? synthesizePlaceholder(voice.key).seconds() : 0.0;
-  lengths_[voice.key] = length;
-  return length;
+  if (auto set = lengths_.find(voice.key); set != lengths_.end()) return set->second;
+  const bool looping = voice.loops != 0;
+  auto [known, fresh] = found_.try_emplace({voice.key, looping}, 0.0);
+  if (fresh)
+    known->second = voice.source.isPlaceholder()
+                        ? synthesizePlaceholder(voice.key, looping).seconds()
+                        : soundFileSeconds(voice.source.file).value_or(0.0);
+  return known->second;
 }
 
 void RecordingBackend::setLength(const std::string& key, double seconds) {

@@ -46,10 +46,10 @@ std::shared_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& failure) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_shared<SdlMixerBackend>(Key{});
+  return rt::create<SdlMixerBackend>();
 }
 
-SdlMixerBackend::SdlMixerBackend(Key) {
+SdlMixerBackend::SdlMixerBackend(CreateKey) {
   g_open = true;
   int rate = kRate;
   Uint16 format = AUDIO_S16SYS;
@@ -72,12 +72,14 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 Mix_Chunk* SdlMixerBackend::clip(const VoiceStart& voice) {
-  auto [it, fresh] = clips_.try_emplace(voice.key);
+  // A key's placeholder is a hum when it loops and a blip when it does not: each is kept.
+  const bool loopedPlaceholder = voice.source.isPlaceholder() && voice.loops != 0;
+  auto [it, fresh] = clips_.try_emplace({voice.key, loopedPlaceholder});
   if (!fresh) return it->second.get();
   Mix_Chunk* chunk = nullptr;
   std::string from;
   if (voice.source.isPlaceholder()) {
-    const auto wav = encodeWav(synthesizePlaceholder(voice.key));
+    const auto wav = encodeWav(synthesizePlaceholder(voice.key, loopedPlaceholder));
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     from = "the placeholder";
   } else {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/sound/SoundBackend.h"
 
 struct Mix_Chunk;
@@ -15,14 +17,10 @@ namespace rt {
 // play, from its OGG or WAV file or from its synthesized placeholder, and kept for the run; whole
 // decoded sounds loop sample-exactly. Only one may be open at a time (SDL_mixer is process-wide).
 class SdlMixerBackend final : public SoundBackend {
-  struct Key {
-    explicit Key() = default;
-  };
-
  public:
   // Null, with the reason in failure, when no audio device opens.
   static std::shared_ptr<SdlMixerBackend> open(std::string& failure);
-  explicit SdlMixerBackend(Key);
+  explicit SdlMixerBackend(CreateKey);
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -51,7 +49,8 @@ class SdlMixerBackend final : public SoundBackend {
   ChunkPtr viewFrom(Mix_Chunk& chunk, double startTime) const;
   int freeChannel();
 
-  std::map<std::string, ChunkPtr> clips_;  // null once a key failed to load
+  // By key and whether it is a looped placeholder; null once it failed to load.
+  std::map<std::pair<std::string, bool>, ChunkPtr> clips_;
   std::map<VoiceId, Channel> voices_;
   std::vector<bool> channelInUse_;
   int bytesPerSecond_ = 0;

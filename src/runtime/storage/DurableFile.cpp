@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace rt {
@@ -62,10 +60,11 @@ std::string timeStamp() {
 
 bool replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup, std::string* error) {
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  Descriptor out{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-  if (out.fd < 0) return fail(error, temporary, "cannot create", errno);
+  // A fresh name, created exclusively: a link planted beside the target is never written through.
+  std::string name = target.string() + ".tmp-XXXXXX";
+  Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
+  if (out.fd < 0) return fail(error, target.string() + ".tmp-*", "cannot create", errno);
+  const std::filesystem::path temporary = name;
   const auto discard = [&](const std::string& what) {
     const int err = errno;
     ::unlink(temporary.c_str());
@@ -86,21 +85,6 @@ bool replaceFileDurably(const std::filesystem::path& target, std::string_view by
     return fail(error, target, "cannot move the new copy into place", err);
   }
   return syncFolder(target.parent_path().empty() ? "." : target.parent_path(), error);
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fail(error, path, "cannot open", errno);
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    fail(error, path, "cannot read", errno);
-    return std::nullopt;
-  }
-  return std::move(text).str();
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,

@@ -9,15 +9,12 @@ namespace rt {
 
 // Replaces `target` with `bytes` so that a crash or a refused write at any moment leaves either
 // the old or the new contents under `target` or, in the instant between two renames, the old
-// contents under `backup`. The bytes go to a temporary beside the target, are synced, the current
-// target (when there is one) becomes `backup`, the temporary is renamed over the target and the
-// folder is synced. On failure returns false, leaves the old file in place and says why in `error`
-// (naming the file).
+// contents under `backup`. The bytes go to a temporary of a fresh name beside the target (created
+// exclusively, so nothing planted there is followed), are synced, the current target (when there
+// is one) becomes `backup`, the temporary is renamed over the target and the folder is synced. On
+// failure returns false, leaves the old file in place and says why in `error` (naming the file).
 bool replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup, std::string* error);
-
-// Reads a whole file. Empty on failure, with the reason in `error`.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string* error);
 
 // Renames a damaged file to "<file>.damaged-<date>-<time>" (with "-2", "-3"… when taken) so that
 // it is kept for inspection but never read again. Returns the new path, or empty with the reason.

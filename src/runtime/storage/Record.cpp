@@ -1,8 +1,10 @@
 #include "runtime/storage/Record.h"
 
+#include <new>
 #include <system_error>
 
 #include "runtime/device/Log.h"
+#include "runtime/device/RegularFile.h"
 #include "runtime/storage/DurableFile.h"
 #include "runtime/storage/RecordFileName.h"
 #include "runtime/storage/RecordFormat.h"
@@ -12,6 +14,9 @@ namespace rt {
 namespace {
 
 enum class Found { Absent, Good, Damaged };
+
+// A real record is a few hundred bytes; anything near this is damage, not progress.
+constexpr std::size_t kLargestRecord = 1 << 20;
 
 struct Attempt {
   Found found = Found::Absent;
@@ -24,15 +29,20 @@ Attempt tryCopy(const std::filesystem::path& file, const std::string& name) {
   if (!std::filesystem::exists(file, ec) && !ec) return {};
   std::string fault;
   std::optional<StoredValues> values;
-  if (const auto text = readWholeFile(file, &fault)) values = parseRecordText(*text, name, &fault);
+  try {
+    if (const auto text = readRegularFile(file, kLargestRecord, &fault))
+      values = parseRecordText(*text, name, &fault);
+  } catch (const std::bad_alloc&) {
+    fault = "does not fit in memory";
+  }
   if (values) return {Found::Good, std::move(*values)};
 
   std::string moveError;
   if (const auto aside = moveAside(file, &moveError))
-    log::error("storage: " + file.string() + " is damaged: " + fault + "; kept as " +
+    log::error("storage: cannot use " + file.string() + ": " + fault + "; kept as " +
                aside->string());
   else
-    log::error("storage: " + file.string() + " is damaged: " + fault +
+    log::error("storage: cannot use " + file.string() + ": " + fault +
                "; could not move it aside: " + moveError);
   return {Found::Damaged, {}};
 }

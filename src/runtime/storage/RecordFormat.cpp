@@ -15,6 +15,8 @@ using Json = nlohmann::json;
 
 constexpr int kVersion = 1;
 constexpr const char* kFormat = "mossmend-record";
+// The file's object, "values", a list's object and the list itself.
+constexpr int kDeepestNesting = 4;
 
 // Lists carry their element type, so an empty list of integers comes back as one.
 Json toJson(const StoredValue& value) {
@@ -77,6 +79,31 @@ std::string checksumOf(std::string_view name, const Json& values) {
   return hex;
 }
 
+// Counts brackets outside strings, so that nesting no record can hold is refused before the
+// parser or the checksum's serialisation recurse into it.
+bool nestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepestNesting) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::optional<StoredValues> refuse(std::string* fault, std::string why) {
   if (fault) *fault = std::move(why);
   return std::nullopt;
@@ -99,6 +126,7 @@ std::string formatRecordText(std::string_view name, const StoredValues& values) 
 std::optional<StoredValues> parseRecordText(std::string_view text, std::string_view name,
                                             std::string* fault) {
   if (text.empty()) return refuse(fault, "the file is empty");
+  if (nestedTooDeep(text)) return refuse(fault, "nested deeper than a record can hold");
   const Json file = Json::parse(text.begin(), text.end(), nullptr, false);
   if (file.is_discarded()) return refuse(fault, "not valid JSON (truncated or altered)");
   if (!file.is_object()) return refuse(fault, "not a record (no JSON object)");

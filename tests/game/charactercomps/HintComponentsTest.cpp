@@ -17,7 +17,7 @@ class HintComponentsTest : public GameStageTest {
   void SetUp() override {
     GameStageTest::SetUp();
     startStage(1536, 1152);
-    pet = GenericCharacter::create<HintPet>(HintPet::view());
+    pet = rt::create<HintPet>(HintPet::view());
     host->stage()->addChild(pet);
     host->addFrameStep([this](double dt) { pet->update(dt); });
   }
@@ -123,7 +123,7 @@ TEST_F(HintComponentsTest, ARunningPulsePlaysToItsEndWhateverQuestIsNamedNext) {
   };
   const Case cases[] = {{QuestEnum::QUEST_EYE_DROPS, "eye_l"}, {QuestEnum::QUEST_NONE, nullptr}};
   for (const auto& c : cases) {
-    pet = GenericCharacter::create<HintPet>(HintPet::view());
+    pet = rt::create<HintPet>(HintPet::view());
     pet->helper->setCurrentHelperID(QuestEnum::QUEST_INJECTION);
     host->wait(0.5);
     pet->helper->setCurrentHelperID(c.next);

@@ -24,7 +24,8 @@ class SpotComponent : public GenericCharacterComponent {
 // connected to the helper. Its update runs the helper's pulse step.
 class HintPet : public GenericCharacter {
  public:
-  explicit HintPet(std::shared_ptr<rt::Clip> view) : GenericCharacter(std::move(view)) {}
+  HintPet(rt::CreateKey key, std::shared_ptr<rt::Clip> view)
+      : GenericCharacter(key, std::move(view)) {}
 
   static std::shared_ptr<rt::Clip> view() {
     auto view = namedClip("view");
@@ -51,7 +52,7 @@ class HintPet : public GenericCharacter {
 
  protected:
   void init() override {
-    tutorial = GenericCharacterComponent::create<TutorialComponent>(character);
+    tutorial = rt::create<TutorialComponent>(character);
     registerComponent("component.tutorial_component", tutorial);
     const struct {
       const char* name;
@@ -66,11 +67,11 @@ class HintPet : public GenericCharacter {
       circle(c.name)->setVisible(false);
       circle(c.name)->setId(c.id);
     }
-    helper = GenericCharacterComponent::create<HelperComponent>(sick());
+    helper = rt::create<HelperComponent>(sick());
     registerComponent("component.helper_component", helper);
     for (const auto& c : circles)
       helper->registerHelper(circle(c.name), c.quest);
-    spots = GenericCharacterComponent::create<SpotComponent>(sick());
+    spots = rt::create<SpotComponent>(sick());
     spots->unlockDone.add(helper, &HelperComponent::completeHelp);
 
     const auto mouth = sick()->getChild<rt::Clip>("head")->getChildByName("mouthTutHotspot");

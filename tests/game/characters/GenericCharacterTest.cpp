@@ -21,7 +21,7 @@ constexpr const char* WET = QuestEnum::QUEST_WET;
 class GenericCharacterTest : public GameTest {
  protected:
   std::shared_ptr<TestPet> makePet(std::vector<std::string> quests) {
-    auto pet = GenericCharacter::create<TestPet>(petView(), std::move(quests));
+    auto pet = rt::create<TestPet>(petView(), std::move(quests));
     pet->questsUpdated.add(pet, [this](const std::string& q) { updates.push_back(q); });
     pet->questsCompleted.add(pet, [raw = pet.get()] { raw->log.push_back("completed"); });
     return pet;
@@ -33,7 +33,7 @@ class GenericCharacterTest : public GameTest {
 TEST_F(GenericCharacterTest, BuildingPutsTheViewFirstAtTheOriginAndRunsInitWithEveryArgument) {
   auto view = petView();
   view->setPosition(30, 40);
-  auto pet = GenericCharacter::create<TestPet>(view, std::vector<std::string>{DIRT});
+  auto pet = rt::create<TestPet>(view, std::vector<std::string>{DIRT});
 
   ASSERT_EQ(pet->numChildren(), 1);
   EXPECT_EQ(pet->getChildAt(0), view);
@@ -133,7 +133,7 @@ TEST_F(GenericCharacterTest, ACompletionFromOutsideAComponentCountsLikeAReport) 
 TEST_F(GenericCharacterTest, AComponentReplacedUnderItsKeyStillReportsIntoTheTable) {
   auto pet = makePet({DIRT, WET});
   const std::weak_ptr<ReportingComponent> first = pet->bathing();
-  const auto second = GenericCharacterComponent::create<ReportingComponent>(petView(), "dirt");
+  const auto second = rt::create<ReportingComponent>(petView(), "dirt");
   pet->registerComponent(TestPet::BATHING, second);
 
   EXPECT_EQ(pet->getComponent(TestPet::BATHING), second);

@@ -11,8 +11,8 @@
 // keeps an argument of its own and reads it in init.
 class ReportingComponent : public GenericCharacterComponent {
  public:
-  ReportingComponent(std::shared_ptr<rt::Clip> clip, std::string spotName)
-      : GenericCharacterComponent(std::move(clip)), spotName_(std::move(spotName)) {}
+  ReportingComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip, std::string spotName)
+      : GenericCharacterComponent(key, std::move(clip)), spotName_(std::move(spotName)) {}
 
   void report(const std::string& quest) { questCompleted.dispatch(quest); }
   void fail(const std::string& quest) { questFailed.dispatch(quest); }

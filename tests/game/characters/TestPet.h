@@ -14,8 +14,8 @@ class TestPet : public GenericCharacter {
  public:
   static constexpr const char* BATHING = "component.bathing_component";
 
-  TestPet(std::shared_ptr<rt::Clip> view, std::vector<std::string> quests)
-      : GenericCharacter(std::move(view)), quests_(std::move(quests)) {}
+  TestPet(rt::CreateKey key, std::shared_ptr<rt::Clip> view, std::vector<std::string> quests)
+      : GenericCharacter(key, std::move(view)), quests_(std::move(quests)) {}
 
   using GenericCharacter::registerComponent;
 
@@ -28,8 +28,7 @@ class TestPet : public GenericCharacter {
  protected:
   void init() override {
     const auto self = std::static_pointer_cast<TestPet>(shared_from_this());
-    auto component = GenericCharacterComponent::create<ReportingComponent>(
-        character->getChild<rt::Clip>("sick"), "dirt");
+    auto component = rt::create<ReportingComponent>(character->getChild<rt::Clip>("sick"), "dirt");
     component->questCompleted.add(self, &TestPet::beforeBookkeeping);
     registerComponent(BATHING, component);
     component->questCompleted.add(self, &TestPet::afterBookkeeping);

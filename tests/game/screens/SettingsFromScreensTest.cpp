@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTest.h"
+#include "levels/LevelManager.h"
 #include "runtime/sound/SoundManager.h"
 
 namespace {
@@ -67,6 +68,27 @@ TEST_F(SettingsFromScreens, ItsSwitchesSilenceAndBringBackTheMusicAndTheEffects)
   press(GenericUI::PLAY_BUTTON);
   EXPECT_FALSE(lastClickMuted());
   EXPECT_EQ(starts("soundtrack.cover_minigame"), 1) << "switched back on, not started again";
+}
+
+TEST_F(SettingsFromScreens, ItsExitLeadsFromEveryLevelStageBackToTheMap) {
+  struct Case {
+    const char* level;
+    int stagesOn;  // how far into the level the player has got
+  };
+  const Case cases[] = {
+      {"level.puppy_care", 0}, {"level.puppy_care", 1}, {"level.horsey_minigame", 0}};
+  for (const auto& c : cases) {
+    h.game()->setLevel(c.level);
+    h.game()->changeState(MossmendGame::PLAY_STATE);
+    for (int i = 0; i < c.stagesOn; ++i)
+      LevelManager::getInstance()->currentLevel()->goToNextState();
+    ASSERT_EQ(LevelManager::getInstance()->currentLevel()->id(), c.level);
+    ASSERT_TRUE(h.onScreen(MossmendGame::PLAY_STATE)) << c.level;
+    openSettings();
+    tapControl("ExitGameBtn");
+    h.wait(kWindowSettled);
+    EXPECT_TRUE(h.onScreen(MossmendGame::LEVEL_SELECT_STATE)) << c.level << " " << c.stagesOn;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -92,6 +93,42 @@ TEST_F(ScratchAssets, TemplatesAreReadOnceAndFailuresAreRetried) {
   EXPECT_THROW(library.createByKey("ui.b"), ArtError);
   write("ui/b.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g id='y'/></svg>");
   EXPECT_NE(library.createByKey("ui.b")->getChildByName("y"), nullptr);
+}
+
+TEST_F(ScratchAssets, APipeNamedLikeAPictureIsAnErrorNotAHang) {
+  ArtLibrary library(folder_);
+  write("ui/a.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='pic.png'/></svg>");
+  ASSERT_EQ(mkfifo((folder_ / "art/ui/pic.png").c_str(), 0600), 0);
+  try {
+    library.createByKey("ui.a");
+    FAIL() << "a pipe was taken for a picture";
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("pic.png: is a pipe"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ScratchAssets, LinksMayRenameArtInsideTheFolderButNotReachOutOfIt) {
+  const auto outside = folder_ / "outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "x.svg") << "<svg xmlns='http://www.w3.org/2000/svg'><g id='x'/></svg>";
+  std::filesystem::copy_file(kFixtures / "art/gallery/badge.png", outside / "x.png");
+  write("ui/inside.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g id='in'/></svg>");
+  std::filesystem::create_symlink(folder_ / "art/ui/inside.svg", folder_ / "art/ui/renamed.svg");
+  std::filesystem::create_symlink(outside / "x.svg", folder_ / "art/ui/out.svg");
+  std::filesystem::create_symlink(outside / "x.png", folder_ / "art/ui/out.png");
+  write("ui/pic.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='out.png'/></svg>");
+
+  ArtLibrary library(folder_);
+  EXPECT_NE(library.createByKey("ui.renamed")->getChildByName("in"), nullptr);
+  for (const char* key : {"ui.out", "ui.pic"}) {
+    try {
+      library.createByKey(key);
+      ADD_FAILURE() << key << " was read from outside the art folder";
+    } catch (const ArtError& e) {
+      EXPECT_NE(std::string(e.what()).find("leads out of the art folder"), std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST_F(ScratchAssets, ListingNamesEachReachableFileByItsKey) {

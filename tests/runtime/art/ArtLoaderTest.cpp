@@ -62,6 +62,9 @@ TEST(ArtLoader, SnippetsGiveTheirTrees) {
        {"~:Shape two:Shape"}},
       {"<g id='petal'><circle r='2'/></g><use href='#petal' id='petal2'/>",
        {"petal:Clip(1)[~:Shape] petal2:Clip(1)[~:Shape]"}},
+      {"<g id='a'><g id='a1' data-name='glow'/></g><g id='b'><g id='b1' data-name='glow'/></g>",
+       {"a:Clip(1)[glow:Clip(1)[]] b:Clip(1)[glow:Clip(1)[]]"}},
+      {"<g data-name='shine'/>", {"shine:Clip(1)[]"}},
   };
   for (const auto& c : cases) {
     const auto clip = art(c.body);

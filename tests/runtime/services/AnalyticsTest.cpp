@@ -54,6 +54,17 @@ TEST_F(AnalyticsTest, AKeyOfTheWrongFormIsRefusedWithoutShowingIt) {
   EXPECT_FALSE(std::filesystem::exists(folder / "analytics.jsonl"));
 }
 
+TEST_F(AnalyticsTest, ALinkPlantedAsTheLogIsNotWrittenThrough) {
+  auto& analytics = rt::Analytics::getInstance();
+  std::ofstream(folder / "victim") << "keep\n";
+  std::filesystem::create_symlink(folder / "victim", folder / "analytics.jsonl");
+  analytics.setLogFile(folder / "analytics.jsonl");
+  analytics.logEvent("User starts game");
+  std::ifstream in(folder / "victim");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep\n");
+  EXPECT_EQ(countLogged(rt::log::Level::Warning), 1u);
+}
+
 TEST_F(AnalyticsTest, AnUnwritableLogWarnsOnceAndTheGameGoesOn) {
   auto& analytics = rt::Analytics::getInstance();
   std::ofstream(folder / "plain-file") << "x";

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,13 @@ int largestStep(const rt::SoundData& data) {
   for (std::size_t i = 1; i < data.samples.size(); ++i)
     step = std::max(step, std::abs(data.samples[i] - data.samples[i - 1]));
   return step;
+}
+
+double rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t count) {
+  double sum = 0.0;
+  for (std::size_t i = from; i < from + count; ++i)
+    sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(count));
 }
 
 const char* const kKeys[] = {"sound.circles", "sound.soap_bubble_2", "sound.kiss",
@@ -57,6 +66,29 @@ TEST(PlaceholderSound, SoundtracksAreLoopsWithoutASeam) {
     const int seam = std::abs(data.samples.front() - data.samples.back());
     EXPECT_LE(seam, largestStep(data)) << key << ": the loop jumps where it starts again";
   }
+}
+
+TEST(PlaceholderSound, LoopedEffectsAreASteadyHumWellUnderTheMusic) {
+  const auto music = rt::synthesizePlaceholder("soundtrack.cover_minigame");
+  const double musicLevel = rms(music.samples, 0, music.samples.size());
+  for (const char* key : {"sound.helicopter", "sound.shower", "sound.dryer", "sound.spray"}) {
+    const auto data = rt::synthesizePlaceholder(key, true);
+    ASSERT_GE(data.seconds(), 0.5) << key;
+    const double level = rms(data.samples, 0, data.samples.size());
+    // Both play at half volume in the game; the hum stays at least 6 dB under the music.
+    EXPECT_LT(level, musicLevel / 2.0) << key;
+    EXPECT_GT(level, musicLevel / 16.0) << key << ": too faint to hear at all";
+    const auto window = static_cast<std::size_t>(data.sampleRate / 20);
+    for (std::size_t from = 0; from + window <= data.samples.size(); from += window) {
+      const double part = rms(data.samples, from, window);
+      EXPECT_GT(part, level * 0.75) << key << " dips at " << from;
+      EXPECT_LT(part, level * 1.33) << key << " swells at " << from;
+    }
+    const int seam = std::abs(data.samples.front() - data.samples.back());
+    EXPECT_LE(seam, largestStep(data)) << key << ": the loop jumps where it starts again";
+  }
+  EXPECT_NE(rt::synthesizePlaceholder("sound.helicopter", true).samples,
+            rt::synthesizePlaceholder("sound.shower", true).samples);
 }
 
 TEST(PlaceholderSound, OnlySoundtrackKeysAreSoundtracks) {

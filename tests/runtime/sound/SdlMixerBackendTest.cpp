@@ -1,16 +1,19 @@
 #include "runtime/sound/SdlMixerBackend.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "runtime/sound/PlaceholderSound.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/sound/SoundManager.h"
+#include "runtime/sound/SoundSource.h"
 #include "runtime/sound/WavEncoding.h"
 
 namespace {
@@ -86,6 +90,22 @@ class DiskAudioTest : public ::testing::Test {
     return p;
   }
 
+  // Root mean square levels of 50 ms windows, from the first sound to the last.
+  static std::vector<double> windowLevels(const std::vector<std::int16_t>& samples) {
+    auto sounding = [](std::int16_t s) { return s != 0; };
+    const auto first = std::find_if(samples.begin(), samples.end(), sounding);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), sounding).base();
+    constexpr std::ptrdiff_t window = 44100 * 2 / 20;
+    std::vector<double> levels;
+    for (auto at = first; last - at >= window; at += window) {
+      double sum = 0.0;
+      for (auto s = at; s != at + window; ++s)
+        sum += static_cast<double>(*s) * *s;
+      levels.push_back(std::sqrt(sum / window));
+    }
+    return levels;
+  }
+
   fs::path folder;
   fs::path output;
 };
@@ -97,6 +117,55 @@ TEST_F(DiskAudioTest, APlayedPlaceholderEffectReachesTheOutput) {
   });
   ASSERT_GT(samples.size(), 44100u * 2 / 10) << "the device wrote under 0.1 s";
   EXPECT_GT(peak(samples), 3000);
+}
+
+TEST_F(DiskAudioTest, ALoopedPlaceholderEffectIsASteadyHumUnderThePlaceholderMusic) {
+  const rt::PlayOptions half{
+      .volume = 0.5, .loops = -1, .allowInterrupt = true, .seamlessLoop = true};
+  const auto engine = windowLevels(
+      mixed([&](rt::SoundGroup& sfx) { sfx.addSound("sound.helicopter")->play(half); }));
+  const auto music = windowLevels(mixed(
+      [&](rt::SoundGroup& group) { group.addSound("soundtrack.cover_minigame")->play(half); }));
+  ASSERT_GE(engine.size(), 4u);
+  ASSERT_GE(music.size(), 4u);
+  const double musicLevel =
+      std::accumulate(music.begin(), music.end(), 0.0) / static_cast<double>(music.size());
+  const double engineLevel =
+      std::accumulate(engine.begin(), engine.end(), 0.0) / static_cast<double>(engine.size());
+  EXPECT_LT(engineLevel, musicLevel / 2.0);
+  EXPECT_GT(engineLevel, 0.0);
+  for (double level : engine) {
+    EXPECT_GT(level, engineLevel * 0.7) << "the engine dips";
+    EXPECT_LT(level, engineLevel * 1.4) << "the engine swells";
+  }
+}
+
+TEST_F(DiskAudioTest, TheCoverMusicFromItsFileReachesTheOutputAtItsVolume) {
+  const auto source =
+      rt::resolveSoundSource(fs::path(MOSSMEND_SOURCE_DIR) / "assets", "soundtrack.cover_minigame");
+  ASSERT_FALSE(source.isPlaceholder()) << "the cover music has no file";
+  std::vector<std::int16_t> decoded;
+  const auto samples = mixed([&](rt::SoundGroup& music) {
+    // Decoded as the mixer decodes it, while the device is open.
+    Mix_Chunk* chunk = Mix_LoadWAV(source.file.c_str());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    const auto* begin = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    decoded.assign(begin, begin + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+    music.addSound("soundtrack.cover_minigame", source)->play({.volume = 0.5, .loops = -1});
+  });
+  auto sounding = [](std::int16_t s) { return s != 0; };
+  const auto out = std::find_if(samples.begin(), samples.end(), sounding);
+  const auto in = std::find_if(decoded.begin(), decoded.end(), sounding);
+  constexpr std::ptrdiff_t window = 44100 * 2 / 5;
+  ASSERT_GE(samples.end() - out, window) << "under 0.2 s of music reached the output";
+  ASSERT_GE(decoded.end() - in, window);
+  // Half volume halves every sample of the file: the output is the file, not a stand-in.
+  int worst = 0;
+  for (std::ptrdiff_t i = 0; i < window; ++i)
+    worst = std::max(worst, std::abs(out[i] - in[i] / 2));
+  EXPECT_LE(worst, 1);
+  EXPECT_GT(peak({out, out + window}), 1000);
 }
 
 TEST_F(DiskAudioTest, AMutedGroupIsSilentWhileItsSoundsPlay) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <vector>
 
 #include "TempFolder.h"
@@ -125,6 +127,54 @@ TEST_F(SavedTwice, AFlushAfterARestoreLeavesTheGoodBackupInPlace) {
   ASSERT_TRUE(record.flush());
   EXPECT_EQ(readBytes(backup()), backupBytes);
   EXPECT_EQ(rt::Record::open(folder.path, kName).getInt("galleryVisited"), 1);
+}
+
+TEST_F(SavedTwice, NestingNoRecordCanHoldIsRefusedBeforeItIsWalked) {
+  // Deep enough to overflow the stack of anything that recurses into it.
+  const std::size_t levels = 100'000;
+  damage(
+      "{\"format\":\"mossmend-record\",\"version\":1,\"name\":\"com.quillfen.stuff\","
+      "\"values\":{\"levelsCompletion\":" +
+      std::string(levels, '[') + std::string(levels, ']') + "},\"checksum\":\"00000000\"}\n");
+  logged.clear();
+  const auto record = rt::Record::open(folder.path, kName);
+  EXPECT_EQ(record.origin(), rt::RecordOrigin::FromBackup);
+  EXPECT_EQ(record.values(), older);
+  EXPECT_EQ(movedAside().size(), 1u);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged[0].find("nested deeper"), std::string::npos) << logged[0];
+}
+
+TEST_F(SavedTwice, WhatIsNotARecordSizedFileIsMovedAsideWithoutReadingIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, "is a folder"},
+      // Opening a pipe for reading would wait for a writer for ever.
+      {"a pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "is a pipe"},
+      // Reading it would never end.
+      {"a link to an endless device",
+       [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, "is a device"},
+      {"a file over a megabyte",
+       [](const auto& p) { writeBytes(p, std::string((1 << 20) + 1, ' ')); }, "is larger than"},
+  };
+  for (const auto& c : cases) {
+    damage("");
+    std::filesystem::remove(file());
+    c.plant(file());
+    logged.clear();
+    const auto record = rt::Record::open(folder.path, kName);
+    EXPECT_EQ(record.origin(), rt::RecordOrigin::FromBackup) << c.what;
+    EXPECT_EQ(record.values(), older) << c.what;
+    EXPECT_EQ(movedAside().size(), 1u) << c.what;
+    ASSERT_FALSE(logged.empty()) << c.what;
+    EXPECT_NE(logged[0].find(c.logged), std::string::npos) << c.what << ": " << logged[0];
+    for (const auto& aside : movedAside())
+      std::filesystem::remove(aside);
+  }
 }
 
 TEST_F(SavedTwice, AMissingFileWithItsBackupIsRestored) {

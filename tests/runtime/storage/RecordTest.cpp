@@ -16,7 +16,9 @@ rt::StoredValues progress() {
           {"characterAccesory", std::vector<std::int64_t>{}},
           {"firstGame_1", true},
           {"galleryVisited", std::int64_t{1}},
-          {"big", std::int64_t{-9'000'000'000'000'000'000}}};
+          {"big", std::int64_t{-9'000'000'000'000'000'000}},
+          // Brackets and an escaped quote inside a key are text, not nesting.
+          {"[[[{{{\"\\[[[[", false}};
 }
 
 TEST(Record, ValuesSurviveAFlushAndAReopen) {
@@ -59,7 +61,20 @@ TEST(Record, EachFlushKeepsThePreviousCopyAsBackup) {
   record.set("firstGame_1", true);
   ASSERT_TRUE(record.flush());
   EXPECT_EQ(readBytes(record.backupPath()), first);
-  EXPECT_FALSE(std::filesystem::exists(record.path().string() + ".tmp"));
+  EXPECT_EQ(namesIn(folder.path),
+            (std::set<std::string>{"com.quillfen.stuff.json", "com.quillfen.stuff.json.bak"}));
+}
+
+TEST(Record, ALinkPlantedBesideTheRecordIsNeverWrittenThrough) {
+  TempFolder folder;
+  writeBytes(folder.path / "victim", "keep");
+  std::filesystem::create_symlink(folder.path / "victim",
+                                  folder.path / "com.quillfen.stuff.json.tmp");
+  auto record = rt::Record::open(folder.path, kName);
+  record.set("firstGame_1", true);
+  ASSERT_TRUE(record.flush());
+  EXPECT_EQ(readBytes(folder.path / "victim"), "keep");
+  EXPECT_EQ(rt::Record::open(folder.path, kName).getBool("firstGame_1"), true);
 }
 
 TEST(Record, ANameCannotLeaveTheDataFolder) {

@@ -66,7 +66,8 @@ TEST(RecordWriteFailure, AWriteCutShortLeavesTheLastGoodCopyInPlace) {
   EXPECT_FALSE(flushed);
   EXPECT_NE(why.find("cannot write"), std::string::npos) << why;
   EXPECT_EQ(readBytes(record.path()), saved);
-  EXPECT_FALSE(std::filesystem::exists(record.path().string() + ".tmp"));
+  EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"com.quillfen.stuff.json"})
+      << "the temporary must be gone";
   const auto reopened = rt::Record::open(folder.path, "com.quillfen.stuff");
   EXPECT_EQ(reopened.origin(), rt::RecordOrigin::Loaded);
   EXPECT_FALSE(reopened.has("levelsCompletion"));

@@ -5,16 +5,19 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/display/Stage.h"
 
-MobileSplashScreen::MobileSplashScreen(Key, std::shared_ptr<rt::Clip> view)
+MobileSplashScreen::MobileSplashScreen(rt::CreateKey, std::shared_ptr<rt::Clip> view)
     : view_(std::move(view)) {}
 
 std::shared_ptr<MobileSplashScreen> MobileSplashScreen::create(std::shared_ptr<rt::Clip> view) {
-  auto splash = rt::make<MobileSplashScreen>(Key{}, std::move(view));
-  splash->addChild(splash->view_);
-  splash->timer_ = rt::OneShotTimer::create(DURATION_SECONDS);
-  splash->timer_->completed().addOnce(splash, &MobileSplashScreen::onTimerComplete);
-  splash->timer_->start();
-  return splash;
+  return rt::create<MobileSplashScreen>(std::move(view));
+}
+
+void MobileSplashScreen::init() {
+  addChild(view_);
+  timer_ = rt::OneShotTimer::create(DURATION_SECONDS);
+  timer_->completed().addOnce(std::static_pointer_cast<MobileSplashScreen>(shared_from_this()),
+                              &MobileSplashScreen::onTimerComplete);
+  timer_->start();
 }
 
 void MobileSplashScreen::onTimerComplete() {

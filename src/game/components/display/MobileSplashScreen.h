@@ -4,6 +4,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/services/OneShotTimer.h"
 #include "runtime/signal/Signal.h"
 
@@ -12,13 +13,11 @@
 //   does not hold it back);
 // - resize fits the picture to the full screen's height, centred on the longer side, with its
 //   `logo` moved right by the left offset of the centred design area.
-class MobileSplashScreen : public rt::Container {
-  struct Key {};
-
+class MobileSplashScreen : public rt::Container, public rt::TwoStep {
  public:
   static constexpr double DURATION_SECONDS = 3.0;
 
-  MobileSplashScreen(Key, std::shared_ptr<rt::Clip> view);
+  MobileSplashScreen(rt::CreateKey, std::shared_ptr<rt::Clip> view);
   static std::shared_ptr<MobileSplashScreen> create(std::shared_ptr<rt::Clip> view);
 
   const char* className() const override { return "MobileSplashScreen"; }
@@ -28,6 +27,7 @@ class MobileSplashScreen : public rt::Container {
   rt::Signal<> preloadCompleted;
 
  private:
+  void init() override;
   void onTimerComplete();
 
   std::shared_ptr<rt::Clip> view_;

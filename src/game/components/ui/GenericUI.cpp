@@ -22,11 +22,11 @@
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
-#include "runtime/device/Resets.h"
 
 namespace {
 
 constexpr double kDesignHeight = 768;
+constexpr double kCornerMargin = 10;
 
 std::shared_ptr<Displayer> layers() {
   return Displayer::getInstance();
@@ -44,22 +44,14 @@ rt::Point centre(const rt::DisplayObject& window) {
 
 }  // namespace
 
-GenericUI::GenericUI(Key) {}
+GenericUI::GenericUI(rt::SingletonKey) {}
 
 std::shared_ptr<GenericUI> GenericUI::getInstance() {
-  if (!instance_) {
-    static const bool registered = [] {
-      rt::registerReset([] {
-        instance_.reset();
-        resumed.reset();
-      });
-      return true;
-    }();
-    (void)registered;
-    instance_ = std::make_shared<GenericUI>(Key{});
-    instance_->init();
-  }
-  return instance_;
+  return rt::Singleton<GenericUI>::instance();
+}
+
+void GenericUI::resetClassState() {
+  resumed.reset();
 }
 
 template <class T>
@@ -71,7 +63,7 @@ std::shared_ptr<T> GenericUI::registerButton(const std::string& key, std::shared
 
 std::shared_ptr<GenericButton> GenericUI::registerPlainButton(const std::string& key,
                                                               const std::string& pictureKey) {
-  auto button = GenericButton::create<GenericButton>(AssetFactory::getAsset(pictureKey));
+  auto button = rt::create<GenericButton>(AssetFactory::getAsset(pictureKey));
   button->setPosition(std::trunc(AppData::NEW_WIDTH - 2.5 * button->width()),
                       std::trunc(kDesignHeight - button->height() / 2));
   buttonsDict[key] = button;
@@ -82,24 +74,24 @@ void GenericUI::init() {
   resumed = std::make_unique<rt::Signal<>>();
   const auto self = std::static_pointer_cast<GenericUI>(shared_from_this());
 
-  registerButton(PLAY_BUTTON, GenericButton::create<PlayBtn>());
+  registerButton(PLAY_BUTTON, rt::create<PlayBtn>());
   nextBtnPressed = &registerPlainButton(NEXT_BUTTON, "ui.next_button_view")->pressed;
   registerPlainButton(CHECK_BUTTON, "ui.check_button_view");
   replaybtnPressed = &registerPlainButton(REPLAY_BUTTON, "ui.replay_button_view")->pressed;
-  registerButton(GALLERY_BUTTON, GenericButton::create<GalleryBtn>());
-  registerButton(CREDITS_BUTTON, GenericButton::create<CreditsBtn>())
+  registerButton(GALLERY_BUTTON, rt::create<GalleryBtn>());
+  registerButton(CREDITS_BUTTON, rt::create<CreditsBtn>())
       ->pressed.add(self, &GenericUI::onCreditsPressed);
-  registerButton(FOR_PARENTS_BUTTON, GenericButton::create<ForParentsBtn>())
+  registerButton(FOR_PARENTS_BUTTON, rt::create<ForParentsBtn>())
       ->pressed.add(self, &GenericUI::onForParentsPressed);
-  registerButton(SETTINGS_BUTTON, GenericButton::create<SettingsBtn>())
+  registerButton(SETTINGS_BUTTON, rt::create<SettingsBtn>())
       ->pressed.add(self, &GenericUI::showSettingsWindow);
-  registerButton(MORE_GAMES_BUTTON, GenericButton::create<MoreGamesBtn>())
+  registerButton(MORE_GAMES_BUTTON, rt::create<MoreGamesBtn>())
       ->pressed.add(self, &GenericUI::onMoreAppsPressed);
-  registerButton(THUMBS_BUTTON, GenericButton::create<ThumbsBtn>())
+  registerButton(THUMBS_BUTTON, rt::create<ThumbsBtn>())
       ->pressed.add(self, &GenericUI::onMoreAppsPressed);
-  registerButton(RATE_APP_BUTTON, GenericButton::create<RateBtn>())
+  registerButton(RATE_APP_BUTTON, rt::create<RateBtn>())
       ->pressed.add(self, &GenericUI::onRatePressed);
-  registerButton(CAMERA_ROLL_BUTTON, GenericButton::create<CameraRollBtn>());
+  registerButton(CAMERA_ROLL_BUTTON, rt::create<CameraRollBtn>());
 
   hideUI();
 }
@@ -136,6 +128,23 @@ void GenericUI::enableButton(const std::string& key, rt::Signal<>::Function list
   if (const auto button = getButton(key); button && listener)
     button->pressed.addOnce(std::move(listener));
   showButton(key, layer);
+}
+
+void GenericUI::showSettingsButton() {
+  const auto settings = getButton(SETTINGS_BUTTON);
+  setButtonPos(SETTINGS_BUTTON, AppData::NEW_WIDTH - settings->width() / 2 - kCornerMargin,
+               settings->height() / 2 + kCornerMargin);
+  showButton(SETTINGS_BUTTON, Displayer::UI_LAYER);
+}
+
+void GenericUI::showCornerButtons(double thumbsScale) {
+  showSettingsButton();
+
+  const auto thumbs = std::static_pointer_cast<ThumbsBtn>(getButton(THUMBS_BUTTON));
+  thumbs->onScreenEntered(thumbsScale);
+  setButtonPos(THUMBS_BUTTON, thumbs->width() / 2 + kCornerMargin,
+               thumbs->height() / 2 + kCornerMargin);
+  showButton(THUMBS_BUTTON, Displayer::UI_LAYER);
 }
 
 void GenericUI::disableButtons() {

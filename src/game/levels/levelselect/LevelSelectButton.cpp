@@ -7,8 +7,9 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/sound/SoundManager.h"
 
-LevelSelectButton::LevelSelectButton(std::shared_ptr<rt::Clip> picture, std::string levelID)
-    : GenericButton(std::move(picture)), levelID_(std::move(levelID)) {}
+LevelSelectButton::LevelSelectButton(rt::CreateKey key, std::shared_ptr<rt::Clip> picture,
+                                     std::string levelID)
+    : GenericButton(key, std::move(picture)), levelID_(std::move(levelID)) {}
 
 void LevelSelectButton::init() {
   GenericButton::init();

@@ -7,7 +7,7 @@
 
 // A level on the map: the base press feedback, then either pressed (a reachable level) or
 // unplayed (one not reachable yet). Promises:
-// - made through GenericButton::create<LevelSelectButton>(picture, level id); not reachable and
+// - made through rt::create<LevelSelectButton>(picture, level id); not reachable and
 //   not complete at first;
 // - the picture's finished child shows exactly when the level is complete, unfinished otherwise;
 //   its lock shows only on the coming-soon button;
@@ -19,7 +19,7 @@ class LevelSelectButton : public GenericButton {
  public:
   static constexpr double UNPLAYABLE_SCALE = 0.7;
 
-  LevelSelectButton(std::shared_ptr<rt::Clip> picture, std::string levelID);
+  LevelSelectButton(rt::CreateKey key, std::shared_ptr<rt::Clip> picture, std::string levelID);
 
   const char* className() const override { return "LevelSelectButton"; }
 

@@ -24,13 +24,11 @@ const std::vector<LevelSelectMap::ButtonRow>& LevelSelectMap::buttonTable() {
   return table;
 }
 
-LevelSelectMap::LevelSelectMap(Key)
+LevelSelectMap::LevelSelectMap(rt::CreateKey)
     : pictureLayer_(rt::make<rt::Container>()), underMenusLayer_(rt::make<rt::Container>()) {}
 
 std::shared_ptr<LevelSelectMap> LevelSelectMap::create() {
-  auto map = std::make_shared<LevelSelectMap>(Key{});
-  map->init();
-  return map;
+  return rt::create<LevelSelectMap>();
 }
 
 void LevelSelectMap::init() {
@@ -39,8 +37,7 @@ void LevelSelectMap::init() {
   addChild(underMenusLayer_);
   pictureLayer_->addChild(DisplayUtils::getAsset("MapView"));
   for (const auto& row : buttonTable()) {
-    auto button =
-        GenericButton::create<LevelSelectButton>(AssetFactory::getAsset(row.artKey), row.levelID);
+    auto button = rt::create<LevelSelectButton>(AssetFactory::getAsset(row.artKey), row.levelID);
     button->type = row.type;
     button->setPosition(row.x, row.y);
     button->pressed.add(self, &LevelSelectMap::onLevelPressed);

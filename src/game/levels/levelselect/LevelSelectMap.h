@@ -7,6 +7,7 @@
 #include "components/tutorial/Tutorial.h"
 #include "levels/levelselect/LevelSelectButton.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // The wide map with the eleven levels and the coming-soon button, which decides what the player
@@ -17,9 +18,7 @@
 //   (x, y) for one not reachable yet; never for the coming-soon button;
 // - positions are map units, the picture starting at x = 0;
 // - its hint hand lives on the map, so it stays across visits until hideTutorial.
-class LevelSelectMap : public rt::Container {
-  struct Key {};
-
+class LevelSelectMap : public rt::Container, public rt::TwoStep {
  public:
   struct ButtonRow {
     const char* levelID;
@@ -29,7 +28,7 @@ class LevelSelectMap : public rt::Container {
   };
   static const std::vector<ButtonRow>& buttonTable();
 
-  explicit LevelSelectMap(Key);
+  explicit LevelSelectMap(rt::CreateKey);
   static std::shared_ptr<LevelSelectMap> create();
 
   const char* className() const override { return "LevelSelectMap"; }
@@ -54,7 +53,7 @@ class LevelSelectMap : public rt::Container {
   rt::Signal<double, double> tutorialNeededSignal;
 
  private:
-  void init();
+  void init() override;
   void onLevelPressed(std::string id, double x, double y, std::string type);
   void onUnplayed(double x, double y);
 

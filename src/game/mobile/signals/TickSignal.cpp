@@ -6,12 +6,12 @@
 #include "runtime/device/Clock.h"
 #include "runtime/display/Stage.h"
 
-TickSignal::TickSignal(Key, std::weak_ptr<rt::DisplayObject> driver, double maxFrameTime)
+TickSignal::TickSignal(rt::CreateKey, std::weak_ptr<rt::DisplayObject> driver, double maxFrameTime)
     : driver_(std::move(driver)), maximumFrameTime(maxFrameTime) {}
 
 std::shared_ptr<TickSignal> TickSignal::create(std::weak_ptr<rt::DisplayObject> driver,
                                                double maximumFrameTime) {
-  return std::make_shared<TickSignal>(Key{}, std::move(driver), maximumFrameTime);
+  return rt::create<TickSignal>(std::move(driver), maximumFrameTime);
 }
 
 void TickSignal::start() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // The per-frame signal: while playing, once per displayed frame of the driving object's stage,
@@ -11,10 +12,8 @@
 // to maximumFrameTime and multiplied by timeAdjustment. start reads the clock again, so the first
 // tick after a stop and start carries only the time since the start.
 class TickSignal : public rt::Signal<double>, public std::enable_shared_from_this<TickSignal> {
-  struct Key {};
-
  public:
-  TickSignal(Key, std::weak_ptr<rt::DisplayObject> driver, double maxFrameTime);
+  TickSignal(rt::CreateKey, std::weak_ptr<rt::DisplayObject> driver, double maxFrameTime);
   static std::shared_ptr<TickSignal> create(
       std::weak_ptr<rt::DisplayObject> driver,
       double maximumFrameTime = std::numeric_limits<double>::max());

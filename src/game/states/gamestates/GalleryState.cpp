@@ -5,7 +5,6 @@
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
 #include "mobile/flurry/FlurryEvents.h"
-#include "mobile/ui/buttons/ThumbsBtn.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/services/Analytics.h"
 
@@ -33,16 +32,7 @@ void GalleryState::placeButtons() {
                    Displayer::UI_LAYER, back->width() / 2 + MARGIN,
                    AppData::ORIGINAL_HEIGHT - BACK_RISE);
 
-  const auto settings = ui->getButton(GenericUI::SETTINGS_BUTTON);
-  ui->setButtonPos(GenericUI::SETTINGS_BUTTON, AppData::NEW_WIDTH - settings->width() / 2 - MARGIN,
-                   settings->height() / 2 + MARGIN);
-  ui->showButton(GenericUI::SETTINGS_BUTTON, Displayer::UI_LAYER);
-
-  const auto thumbs = std::dynamic_pointer_cast<ThumbsBtn>(ui->getButton(GenericUI::THUMBS_BUTTON));
-  thumbs->onScreenEntered(1);
-  ui->setButtonPos(GenericUI::THUMBS_BUTTON, thumbs->width() / 2 + MARGIN,
-                   thumbs->height() / 2 + MARGIN);
-  ui->showButton(GenericUI::THUMBS_BUTTON, Displayer::UI_LAYER);
+  ui->showCornerButtons(1);
 }
 
 void GalleryState::exit() {

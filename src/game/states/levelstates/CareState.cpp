@@ -1,12 +1,18 @@
 #include "states/levelstates/CareState.h"
 
 #include "components/display/Displayer.h"
+#include "components/tutorial/Tutorial.h"
+#include "components/ui/GenericUI.h"
 #include "data/SoundBootstrap.h"
 #include "levels/CareLevel.h"
 #include "mobile/flurry/FlurryEvents.h"
 
 void CareState::enter() {
-  if (const auto level = level_.lock()) level->type = "care";
+  const auto level = level_.lock();
+  if (!level) return;
+  tutorial = Tutorial::create();
+  level->type = "care";
+  GenericUI::getInstance()->showCornerButtons(THUMBS_SCALE);
 }
 
 void CareState::exit() {
@@ -15,14 +21,24 @@ void CareState::exit() {
   FlurryEvents::logExitEvent(level->id());
   if (SoundBootstrap::musicGroup)
     SoundBootstrap::musicGroup->stop(SoundBootstrap::SOUNDTRACK_CARING);
-  level->resetLevel();
-  Displayer::getInstance()->clearDisplay();
+  leave(*level);
 }
 
 void CareState::emergencyExit() {
   const auto level = level_.lock();
   if (!level) return;
   level->type = "failed";
-  level->resetLevel();
+  leave(*level);
+}
+
+void CareState::leave(CareLevel& level) {
+  if (tutorial) {
+    tutorial->stopTutorial();
+    tutorial->tutorialNeeded.removeAll();
+  }
+  const auto ui = GenericUI::getInstance();
+  ui->nextBtnPressed->removeAll();
+  level.resetLevel();
   Displayer::getInstance()->clearDisplay();
+  ui->hideUI();
 }

@@ -2,21 +2,68 @@
 
 #include <memory>
 
+#include "runtime/anim/Tween.h"
+#include "runtime/display/Clip.h"
 #include "runtime/fsm/State.h"
 
 class GenericMinigameLevel;
+class HealthPointsComponent;
+class MinigameProgressBar;
+class ScoringComponent;
 
-// The working state of a minigame level. What the spine relies on: the device pause pauses the
-// level once, activation leaves it to the settings window, and every exit logs and resets.
-class MinigameState : public rt::State {
+namespace rt {
+class Sound;
+}
+
+// The one state in which every run of a minigame takes place. Promises:
+// - enter starts a fresh run: corner buttons, the game's scene and music, 0 points, three
+//   lives and the bar; exit drops all of it and leaves no listener of its own on any button;
+// - the first win (50 points) or loss (the fourth miss) ends the run: its panel drops in over a
+//   shading overlay, next shows, and replay too after a loss; reports after the end count for
+//   nothing;
+// - the settings and thumbs buttons and the device's deactivation pause the game behind the
+//   settings window, and closing that window resumes it while the run goes on.
+class MinigameState : public rt::State, public std::enable_shared_from_this<MinigameState> {
  public:
+  static constexpr double THUMBS_SCALE = 0.6;
+  static constexpr const char* WIN_PANEL = "panel.win_panel_view";
+  static constexpr const char* LOSE_PANEL = "panel.game_over_panel_view";
+  static constexpr const char* OVERLAY = "AlphaOverlay";
+  static constexpr double MUSIC_VOLUME = 0.5;
+  static constexpr double MUSIC_END_VOLUME = 0.4;
+
   explicit MinigameState(std::weak_ptr<GenericMinigameLevel> level) : level_(std::move(level)) {}
 
+  void enter() override;
   void exit() override;
   void deactivate();
   // A paused minigame waits for its settings window to close.
   void activate() {}
 
  private:
+  void placeCornerButtons();
+  void playMusic(GenericMinigameLevel& level);
+  void connectCounters(GenericMinigameLevel& level);
+  void removeButtonListeners();
+  void pauseMinigame();
+  void resumeMinigame();
+  void onScore(int points);
+  void onMiss();
+  void onGameWon();
+  void onGameLost();
+  std::shared_ptr<GenericMinigameLevel> endingLevel();
+  void endRun(GenericMinigameLevel& level);
+  void showUI();
+  void showRestart();
+  std::shared_ptr<rt::Clip> dropPanel(const char* key);
+  void restartMinigame();
+  void changeState();
+
   std::weak_ptr<GenericMinigameLevel> level_;
+  std::shared_ptr<MinigameProgressBar> progressBar;
+  std::shared_ptr<ScoringComponent> scoring;
+  std::shared_ptr<HealthPointsComponent> health;
+  std::shared_ptr<rt::Clip> overlay, winPanel, losePanel;
+  std::shared_ptr<rt::Sound> soundtrack;
+  rt::tween::Tween musicFade;
 };

@@ -5,5 +5,7 @@
 // One of the five minigames; its game comes with the minigames themselves.
 class ChipmunkMinigame : public GenericMinigameLevel {
  public:
+  using GenericMinigameLevel::GenericMinigameLevel;
+
   const char* className() const override { return "ChipmunkMinigame"; }
 };

@@ -5,5 +5,7 @@
 // One of the five minigames; its game comes with the minigames themselves.
 class KittyMinigame : public GenericMinigameLevel {
  public:
+  using GenericMinigameLevel::GenericMinigameLevel;
+
   const char* className() const override { return "KittyMinigame"; }
 };

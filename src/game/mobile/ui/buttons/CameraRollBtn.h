@@ -5,7 +5,7 @@
 // The camera button of the care stage's final interface.
 class CameraRollBtn : public GenericButton {
  public:
-  CameraRollBtn();
+  explicit CameraRollBtn(rt::CreateKey key);
 
   const char* className() const override { return "CameraRollBtn"; }
 };

@@ -5,7 +5,7 @@
 // The corner button that opens the credits.
 class CreditsBtn : public GenericButton {
  public:
-  CreditsBtn();
+  explicit CreditsBtn(rt::CreateKey key);
 
   const char* className() const override { return "CreditsBtn"; }
 };

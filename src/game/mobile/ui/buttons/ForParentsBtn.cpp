@@ -3,8 +3,8 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 
-ForParentsBtn::ForParentsBtn()
-    : GenericButton(AssetFactory::getAsset("ui.for_parents_button_view")) {
+ForParentsBtn::ForParentsBtn(rt::CreateKey key)
+    : GenericButton(key, AssetFactory::getAsset("ui.for_parents_button_view")) {
   setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
   spammable = true;
 }

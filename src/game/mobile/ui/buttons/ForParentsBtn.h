@@ -5,7 +5,7 @@
 // The corner button that opens the for-parents text.
 class ForParentsBtn : public GenericButton {
  public:
-  ForParentsBtn();
+  explicit ForParentsBtn(rt::CreateKey key);
 
   const char* className() const override { return "ForParentsBtn"; }
 };

@@ -2,6 +2,7 @@
 
 #include "mobile/utils/AssetFactory.h"
 
-GalleryBtn::GalleryBtn() : GenericButton(AssetFactory::getAsset("ui.gallery_button_view")) {
+GalleryBtn::GalleryBtn(rt::CreateKey key)
+    : GenericButton(key, AssetFactory::getAsset("ui.gallery_button_view")) {
   setViewScale(0.6);
 }

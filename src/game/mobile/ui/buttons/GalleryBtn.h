@@ -5,7 +5,7 @@
 // The gallery button, its picture drawn at 0.6.
 class GalleryBtn : public GenericButton {
  public:
-  GalleryBtn();
+  explicit GalleryBtn(rt::CreateKey key);
 
   const char* className() const override { return "GalleryBtn"; }
 };

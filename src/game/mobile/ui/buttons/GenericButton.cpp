@@ -7,7 +7,7 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/sound/SoundManager.h"
 
-GenericButton::GenericButton(std::shared_ptr<rt::Clip> picture)
+GenericButton::GenericButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture)
     : mouseDown(pointer().mouseDown),
       mouseUp(pointer().mouseUp),
       mouseOut(pointer().mouseOut),

@@ -4,26 +4,20 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 // A picture that shrinks under the finger, springs back on release, plays the click sound and
 // reports the press 0.3 s after the release. Promises:
-// - made through create<T>(args…), which runs init() once the object is held;
+// - made through rt::create<T>(args…), which runs init() once the object is held;
 // - the press animation scales only the inner container, never the button itself, so callers
 //   keep the position and scale they set;
 // - from a counted release to the report every layer but the popup layer ignores input; the
 //   report turns input on again for every layer, then dispatches `pressed`;
 // - a release that does not end a press on this button, or a roll-out, only springs back.
-class GenericButton : public rt::Container {
+class GenericButton : public rt::Container, public rt::TwoStep {
  public:
-  template <class T, class... A>
-  static std::shared_ptr<T> create(A&&... args) {
-    auto button = std::make_shared<T>(std::forward<A>(args)...);
-    static_cast<GenericButton&>(*button).init();
-    return button;
-  }
-
-  explicit GenericButton(std::shared_ptr<rt::Clip> view);
+  GenericButton(rt::CreateKey key, std::shared_ptr<rt::Clip> view);
 
   const char* className() const override { return "GenericButton"; }
 
@@ -37,7 +31,7 @@ class GenericButton : public rt::Container {
 
  protected:
   // Subscribes the press cycle; subclasses that override it call the base first.
-  virtual void init();
+  void init() override;
 
   virtual void onMouseUp(rt::PointerEvent& e);
   virtual void dispatchPressed();

@@ -3,7 +3,8 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 
-MoreGamesBtn::MoreGamesBtn() : GenericButton(AssetFactory::getAsset("ui.more_games_button_view")) {
+MoreGamesBtn::MoreGamesBtn(rt::CreateKey key)
+    : GenericButton(key, AssetFactory::getAsset("ui.more_games_button_view")) {
   setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
   spammable = true;
 }

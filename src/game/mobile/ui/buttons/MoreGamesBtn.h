@@ -5,7 +5,7 @@
 // The more-games button: registered, never shown.
 class MoreGamesBtn : public GenericButton {
  public:
-  MoreGamesBtn();
+  explicit MoreGamesBtn(rt::CreateKey key);
 
   const char* className() const override { return "MoreGamesBtn"; }
 };

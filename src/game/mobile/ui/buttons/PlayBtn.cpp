@@ -2,4 +2,5 @@
 
 #include "mobile/utils/AssetFactory.h"
 
-PlayBtn::PlayBtn() : GenericButton(AssetFactory::getAsset("ui.play_button_view")) {}
+PlayBtn::PlayBtn(rt::CreateKey key)
+    : GenericButton(key, AssetFactory::getAsset("ui.play_button_view")) {}

@@ -5,7 +5,7 @@
 // The cover's play button.
 class PlayBtn : public GenericButton {
  public:
-  PlayBtn();
+  explicit PlayBtn(rt::CreateKey key);
 
   const char* className() const override { return "PlayBtn"; }
 };

@@ -5,7 +5,7 @@
 // The button that asks for a rating.
 class RateBtn : public GenericButton {
  public:
-  RateBtn();
+  explicit RateBtn(rt::CreateKey key);
 
   const char* className() const override { return "RateBtn"; }
 };

@@ -2,10 +2,7 @@
 
 #include "runtime/device/Resets.h"
 
-SfxBtn::SfxBtn() : SoundSwitch("SettingsSfxOnGraphics", "SettingsSfxOffGraphics", "sfx", _isSfxOn) {
-  static const bool registered = [] {
-    rt::registerReset([] { _isSfxOn = true; });
-    return true;
-  }();
-  (void)registered;
+SfxBtn::SfxBtn(rt::CreateKey key)
+    : SoundSwitch(key, "SettingsSfxOnGraphics", "SettingsSfxOffGraphics", "sfx", _isSfxOn) {
+  static const rt::OnReset onReset([] { _isSfxOn = true; });
 }

@@ -8,7 +8,7 @@ class SfxBtn : public SoundSwitch {
  public:
   static inline bool _isSfxOn = true;
 
-  SfxBtn();
+  explicit SfxBtn(rt::CreateKey key);
 
   const char* className() const override { return "SfxBtn"; }
 };

@@ -16,8 +16,8 @@ std::shared_ptr<rt::Clip> centred(const std::string& className) {
 
 }  // namespace
 
-SoundSwitch::SoundSwitch(const std::string& onArt, const std::string& offArt, std::string group,
-                         bool& isOn)
+SoundSwitch::SoundSwitch(rt::CreateKey, const std::string& onArt, const std::string& offArt,
+                         std::string group, bool& isOn)
     : onPicture(centred(onArt)),
       offPicture(centred(offArt)),
       groupName(std::move(group)),
@@ -45,9 +45,7 @@ void SoundSwitch::onClick(rt::PointerEvent&) {
   const auto group = sounds.group(groupName);
   flag = !flag;
   group->setMuted(!flag);
-  // With the switch off during a device pause the group stays paused; turning it on must let it
-  // be heard again.
-  if (flag) group->resumeAll();
+  if (flag) switchedOn();
   showState();
 }
 

@@ -5,29 +5,27 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 
 // A sound switch of the settings window: an on-picture and an off-picture over one sound group.
 // Promises:
-// - made through create<T>(), which runs init() once the object is held;
+// - made through rt::create<T>(), which runs init() once the object is held;
 // - every time it joins the stage it shows the picture of its class-wide flag and listens for
 //   clicks (once, however often it joins);
-// - a click plays the click sound and flips the flag: off mutes the group; on unmutes it and
-//   resumes what a device pause left paused, so the music is heard again from where it was.
-class SoundSwitch : public rt::Container {
+// - a click plays the click sound and flips the flag: off mutes the group, on unmutes it and then
+//   runs switchedOn; a sound paused by anyone else stays paused.
+class SoundSwitch : public rt::Container, public rt::TwoStep {
  public:
-  template <class T>
-  static std::shared_ptr<T> create() {
-    auto button = std::make_shared<T>();
-    static_cast<SoundSwitch&>(*button).init();
-    return button;
-  }
-
-  SoundSwitch(const std::string& onArt, const std::string& offArt, std::string group, bool& isOn);
+  SoundSwitch(rt::CreateKey key, const std::string& onArt, const std::string& offArt,
+              std::string group, bool& isOn);
 
   bool isOn() const { return flag; }
 
+ protected:
+  virtual void switchedOn() {}
+
  private:
-  void init();
+  void init() override;
   void onAddedToStage();
   void onClick(rt::PointerEvent& e);
   void showState();

@@ -7,7 +7,8 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/device/Random.h"
 
-ThumbsBtn::ThumbsBtn() : GenericButton(AssetFactory::getAsset("ui.thumbs_button_view")) {
+ThumbsBtn::ThumbsBtn(rt::CreateKey key)
+    : GenericButton(key, AssetFactory::getAsset("ui.thumbs_button_view")) {
   setScale(scaleX() * DisplayUtils::INTERFACE_SCALE);
   spammable = true;
   for (int i = 0;; ++i) {

@@ -8,7 +8,7 @@
 // hold at least "thumb_0".
 class ThumbsBtn : public GenericButton {
  public:
-  ThumbsBtn();
+  explicit ThumbsBtn(rt::CreateKey key);
 
   const char* className() const override { return "ThumbsBtn"; }
 

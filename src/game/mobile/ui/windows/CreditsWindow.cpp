@@ -8,12 +8,15 @@
 #include "runtime/sound/SoundManager.h"
 
 std::shared_ptr<CreditsWindow> CreditsWindow::create() {
-  auto window = std::make_shared<CreditsWindow>();
-  window->closeBtn->pointer().click.add(window, &CreditsWindow::onCloseClicked);
-  return window;
+  return rt::create<CreditsWindow>();
 }
 
-CreditsWindow::CreditsWindow() : closeBtn(rt::make<CloseBtn>()) {
+void CreditsWindow::init() {
+  closeBtn->pointer().click.add(std::static_pointer_cast<CreditsWindow>(shared_from_this()),
+                                &CreditsWindow::onCloseClicked);
+}
+
+CreditsWindow::CreditsWindow(rt::CreateKey) : closeBtn(rt::make<CloseBtn>()) {
   auto frame = DisplayUtils::getAsset("CreditsPopupGraphics");
   addChild(frame);
   closeBtn->setPosition(CLOSE_BTN_POINT.x, CLOSE_BTN_POINT.y);

@@ -8,12 +8,15 @@
 #include "runtime/scroll/TouchScroller.h"
 
 std::shared_ptr<ForParentsWindow> ForParentsWindow::create() {
-  auto window = std::make_shared<ForParentsWindow>();
-  window->addedToStage().add(window, &ForParentsWindow::onAddedToStage);
-  return window;
+  return rt::create<ForParentsWindow>();
 }
 
-ForParentsWindow::ForParentsWindow()
+void ForParentsWindow::init() {
+  addedToStage().add(std::static_pointer_cast<ForParentsWindow>(shared_from_this()),
+                     &ForParentsWindow::onAddedToStage);
+}
+
+ForParentsWindow::ForParentsWindow(rt::CreateKey)
     : closeBtn(rt::make<CloseBtn>()), text(rt::make<ForParentsText>()) {
   auto frame = DisplayUtils::getAsset("ForParentsPopupGraphics");
   addChild(frame);

@@ -4,6 +4,7 @@
 
 #include "runtime/anim/Clock.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 
 class CloseBtn;
 class ForParentsText;
@@ -16,7 +17,7 @@ class TouchScroller;
 // - made new at each opening; from its first time on the stage it listens to close and scrolls;
 // - closing shrinks it towards the for-parents button, then unblocks the layers and leaves its
 //   layer.
-class ForParentsWindow : public rt::Container {
+class ForParentsWindow : public rt::Container, public rt::TwoStep {
  public:
   static constexpr double SCREEN_WIDTH = 450;
   static constexpr double SCREEN_HEIGHT = 450;
@@ -25,13 +26,14 @@ class ForParentsWindow : public rt::Container {
   static constexpr rt::Rect VIEWPORT{0, 0, 410, 322, false};
 
   static std::shared_ptr<ForParentsWindow> create();
-  ForParentsWindow();
+  explicit ForParentsWindow(rt::CreateKey);
 
   const char* className() const override { return "ForParentsWindow"; }
 
   const std::shared_ptr<rt::TouchScroller>& scroller() const { return textScroller; }
 
  private:
+  void init() override;
   void onAddedToStage();
   void onCloseClicked(rt::PointerEvent& e);
   void onCloseEnd();

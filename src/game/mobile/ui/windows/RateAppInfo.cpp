@@ -22,12 +22,15 @@ void playClick() {
 }  // namespace
 
 std::shared_ptr<RateAppInfo> RateAppInfo::create() {
-  auto window = std::make_shared<RateAppInfo>();
-  window->addedToStage().add(window, &RateAppInfo::onAddedToStage);
-  return window;
+  return rt::create<RateAppInfo>();
 }
 
-RateAppInfo::RateAppInfo()
+void RateAppInfo::init() {
+  addedToStage().add(std::static_pointer_cast<RateAppInfo>(shared_from_this()),
+                     &RateAppInfo::onAddedToStage);
+}
+
+RateAppInfo::RateAppInfo(rt::CreateKey)
     : confirmBtn(rt::make<ConfirmRateBtn>()), closeBtn(rt::make<InfoCloseBtn>()) {
   auto frame = DisplayUtils::getAsset("RateInfoGraphics");
   addChild(frame);

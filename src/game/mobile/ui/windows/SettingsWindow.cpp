@@ -22,18 +22,16 @@ void place(rt::Container& frame, const std::shared_ptr<T>& control, rt::Point at
 }  // namespace
 
 std::shared_ptr<SettingsWindow> SettingsWindow::create() {
-  auto window = std::make_shared<SettingsWindow>();
-  window->init();
-  return window;
+  return rt::create<SettingsWindow>();
 }
 
-SettingsWindow::SettingsWindow()
+SettingsWindow::SettingsWindow(rt::CreateKey)
     : frame(DisplayUtils::getAsset("WindowSettingsGraphics")),
       exitBtn(rt::make<ExitGameBtn>()),
       closeBtn(rt::make<CloseBtn>()) {
   addChild(frame);
-  place(*frame, SoundSwitch::create<SoundBtn>(), SOUND_BTN_POINT);
-  place(*frame, SoundSwitch::create<SfxBtn>(), SFX_BTN_POINT);
+  place(*frame, rt::create<SoundBtn>(), SOUND_BTN_POINT);
+  place(*frame, rt::create<SfxBtn>(), SFX_BTN_POINT);
   place(*frame, exitBtn, EXIT_BTN_POINT);
   place(*frame, closeBtn, CLOSE_BTN_POINT);
 }

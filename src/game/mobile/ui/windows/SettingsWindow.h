@@ -4,6 +4,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/TwoStep.h"
 #include "runtime/signal/Signal.h"
 
 class CloseBtn;
@@ -14,7 +15,7 @@ class ExitGameBtn;
 // - close and exit both shrink it into the top-right corner; at the end, close unblocks the
 //   layers, sends `closed` and leaves its layer, while exit leaves its layer, sends `exitClicked`
 //   and then unblocks.
-class SettingsWindow : public rt::Container {
+class SettingsWindow : public rt::Container, public rt::TwoStep {
  public:
   static constexpr rt::Point SOUND_BTN_POINT{344, 170};
   static constexpr rt::Point SFX_BTN_POINT{104, 78};
@@ -22,7 +23,7 @@ class SettingsWindow : public rt::Container {
   static constexpr rt::Point CLOSE_BTN_POINT{430, 15};
 
   static std::shared_ptr<SettingsWindow> create();
-  SettingsWindow();
+  explicit SettingsWindow(rt::CreateKey);
 
   const char* className() const override { return "SettingsWindow"; }
 
@@ -30,7 +31,7 @@ class SettingsWindow : public rt::Container {
   rt::Signal<> closed;
 
  private:
-  void init();
+  void init() override;
   void onCloseClicked(rt::PointerEvent& e);
   void onExitClicked(rt::PointerEvent& e);
   void onCloseEnd();

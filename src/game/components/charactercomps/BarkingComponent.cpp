@@ -1,0 +1,38 @@
+#include "components/charactercomps/BarkingComponent.h"
+
+#include "data/SoundBootstrap.h"
+#include "runtime/sound/SoundManager.h"
+
+void BarkingComponent::init() {
+  mouths_[0] = character->getChildByName("bark_0");
+  mouths_[1] = character->getChildByName("bark_1");
+  for (const auto& mouth : mouths_)
+    mouth->setVisible(false);
+  sound_ = rt::SoundManager::getInstance().group("sfx")->getSound(SoundBootstrap::SOUND_DOG_BARK);
+
+  const auto self = std::static_pointer_cast<BarkingComponent>(shared_from_this());
+  bark_ = rt::anim::timeline(self, {.paused = true});
+  bark_.call({self, &BarkingComponent::doBark, 0}, 0)
+      .call({self, &BarkingComponent::doBark, 1}, 0.2)
+      .call({self, &BarkingComponent::doBark, 0}, 0.4)
+      .call({self, &BarkingComponent::doBark, 1}, 0.6)
+      .call({self, &BarkingComponent::pauseBarking}, 0.8);
+}
+
+void BarkingComponent::startBarking() {
+  if (!enabled_) return;
+  bark_.restart();
+  if (sound_) sound_->play({.volume = 1, .startTime = 0, .loops = 0});
+}
+
+void BarkingComponent::pauseBarking() {
+  bark_.pause();
+  if (sound_) sound_->pause();
+  for (const auto& mouth : mouths_)
+    mouth->setVisible(false);
+}
+
+void BarkingComponent::doBark(int step) {
+  mouths_[0]->setVisible(step == 0);
+  mouths_[1]->setVisible(step != 0);
+}

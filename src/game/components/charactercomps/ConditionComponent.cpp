@@ -1,0 +1,39 @@
+#include "components/charactercomps/ConditionComponent.h"
+
+#include <stdexcept>
+
+#include "runtime/anim/DelayedCall.h"
+
+std::shared_ptr<rt::DisplayObject> ConditionComponent::part(const std::string& name) const {
+  auto found = character->getChildByName(name);
+  if (!found) {
+    const std::string look = character->artKey().empty() ? character->name() : character->artKey();
+    throw std::runtime_error("pet art \"" + look + "\" has no child \"" + name + "\"");
+  }
+  return found;
+}
+
+std::shared_ptr<rt::Container> ConditionComponent::containerPart(const std::string& name) const {
+  auto found = std::dynamic_pointer_cast<rt::Container>(part(name));
+  if (!found) throw std::runtime_error("pet art child \"" + name + "\" holds no children");
+  return found;
+}
+
+std::shared_ptr<rt::DisplayObject> ConditionComponent::hintTarget(const std::string& name) const {
+  auto target = part(name);
+  target->setVisible(false);
+  return target;
+}
+
+std::vector<std::shared_ptr<rt::DisplayObject>> ConditionComponent::numbered(
+    const std::string& prefix) const {
+  std::vector<std::shared_ptr<rt::DisplayObject>> found;
+  while (auto next = character->getChildByName(prefix + std::to_string(found.size())))
+    found.push_back(std::move(next));
+  return found;
+}
+
+void ConditionComponent::burstLater(double seconds, double x, double y) {
+  rt::anim::delayedCall(seconds, {std::static_pointer_cast<ConditionComponent>(shared_from_this()),
+                                  &ConditionComponent::burst, x, y});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "components/charactercomps/ConditionComponent.h"
+#include "runtime/display/DisplayObject.h"
+
+// The puppy's fleas: the pictures "fleas_0", "fleas_1", … show only while the flea spray meets
+// "fleasHotspot", stepping from the last picture to the first every 0.6 s of spraying. Promises:
+// - doSpray, every frame the spray is held, before update: spraying while its hotspot meets the
+//   flea area by bounds, and sprayed from the first such frame on; the very first call reports
+//   "quest.quest_spray", contact or not;
+// - update shows one picture on a spraying frame, none on the frame the 0.6 s count starts over
+//   and none when not spraying; the count keeps its phase from one spray to the next;
+// - hideFleas ends the spraying and hides every picture.
+class FleasComponent : public ConditionComponent {
+ public:
+  using ConditionComponent::ConditionComponent;
+
+  void doSpray(const rt::DisplayObject& hotspot);
+  void update(double dt);
+  void hideFleas();
+  // The hint target, "sprayTutHotspot", hidden.
+  const std::shared_ptr<rt::DisplayObject>& getHotspot() const { return tutHotspot_; }
+
+  bool sprayed = false;
+  // Set by the care stage only: its hint is stopped, its release burst given.
+  bool tutDone = false;
+  bool particlesDisabled = false;
+
+ protected:
+  void init() override;
+
+ private:
+  void hideAll();
+
+  std::vector<std::shared_ptr<rt::DisplayObject>> fleas_;
+  std::shared_ptr<rt::DisplayObject> area_, tutHotspot_;
+  bool spraying_ = false;
+  bool reported_ = false;
+  double countdown_ = 0;
+};

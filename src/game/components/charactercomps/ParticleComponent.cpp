@@ -1,0 +1,39 @@
+#include "components/charactercomps/ParticleComponent.h"
+
+#include <utility>
+
+#include "runtime/sound/SoundManager.h"
+
+ParticleComponent::ParticleComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
+                                     std::string soundKey)
+    : GenericCharacterComponent(key, std::move(clip)), soundKey_(std::move(soundKey)) {}
+
+ParticleComponent::~ParticleComponent() {
+  if (emitter_) emitter_->stop();
+}
+
+void ParticleComponent::init() {
+  renderer_ = rt::make<rt::ParticleRenderer>();
+  defaultX_ = character->width() / 2;
+  defaultY_ = character->height() / 2;
+}
+
+void ParticleComponent::addEmitter(std::shared_ptr<rt::Emitter> emitter) {
+  emitter_ = std::move(emitter);
+  renderer_->addEmitter(emitter_);
+  emitter_->emitterEmpty().add(std::static_pointer_cast<ParticleComponent>(shared_from_this()),
+                               &ParticleComponent::emptied);
+}
+
+void ParticleComponent::showParticles(double x, double y) {
+  if (!emitter_) return;
+  character->addChild(renderer_);
+  emitter_->setPosition(x == DEFAULT_BURST ? defaultX_ : x, y == DEFAULT_BURST ? defaultY_ : y);
+  emitter_->start();
+  rt::SoundManager::getInstance().group("sfx")->play(
+      soundKey_, {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+}
+
+void ParticleComponent::emptied() {
+  emitter_->stop();
+}

@@ -1,0 +1,22 @@
+#include "components/charactercomps/TailWaggingComponent.h"
+
+namespace {
+constexpr double SWING = 30;
+constexpr double HALF_WAG = 0.35;
+}  // namespace
+
+void TailWaggingComponent::init() {
+  const auto tail = character->getChildByName("tail");
+  tail->setRotation(-SWING);
+  wag_ = rt::anim::timeline(shared_from_this(), {.repeat = -1});
+  wag_.to(tail, HALF_WAG, {{"rotation", SWING}}, {.ease = rt::ease::sineInOut}, 0)
+      .to(tail, HALF_WAG, {{"rotation", -SWING}}, {.ease = rt::ease::sineInOut}, HALF_WAG);
+}
+
+void TailWaggingComponent::pause() {
+  wag_.pause();
+}
+
+void TailWaggingComponent::resume() {
+  wag_.play();
+}
