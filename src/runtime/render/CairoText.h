@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/display/Text.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace rt {
 
