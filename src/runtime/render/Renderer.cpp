@@ -11,6 +11,7 @@
 #include "runtime/display/Text.h"
 #include "runtime/image/CairoHandles.h"
 #include "runtime/render/CairoText.h"
+#include "runtime/render/detail/CairoPaint.h"
 #include "runtime/render/detail/ColorTint.h"
 #include "runtime/render/detail/TextPictures.h"
 
