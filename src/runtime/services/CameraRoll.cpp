@@ -13,7 +13,7 @@
 
 #include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace rt {
 

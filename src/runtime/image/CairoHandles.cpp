@@ -1,4 +1,4 @@
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace rt {
 

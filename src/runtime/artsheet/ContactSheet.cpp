@@ -1,4 +1,4 @@
-#include "runtime/art/ContactSheet.h"
+#include "runtime/artsheet/ContactSheet.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "runtime/device/Log.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
+#include "runtime/image/Png.h"
 #include "runtime/render/CairoText.h"
-#include "runtime/render/Png.h"
 #include "runtime/render/RenderToImage.h"
 
 namespace rt {

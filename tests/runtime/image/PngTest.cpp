@@ -1,4 +1,4 @@
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace {
 

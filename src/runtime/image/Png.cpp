@@ -1,4 +1,4 @@
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/device/RegularFile.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "runtime/art/ContactSheet.h"
+#include "runtime/artsheet/ContactSheet.h"
 #include "runtime/device/Log.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace rt {
 namespace {
