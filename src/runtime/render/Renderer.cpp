@@ -10,10 +10,10 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "runtime/image/CairoHandles.h"
-#include "runtime/render/CairoPaint.h"
 #include "runtime/render/CairoText.h"
-#include "runtime/render/ColorTint.h"
-#include "runtime/render/TextPictures.h"
+#include "runtime/render/detail/CairoPaint.h"
+#include "runtime/render/detail/ColorTint.h"
+#include "runtime/render/detail/TextPictures.h"
 
 namespace rt {
 

@@ -5,8 +5,8 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Image.h"
-#include "runtime/render/ShapeCache.h"
-#include "runtime/render/WorkerPool.h"
+#include "runtime/render/detail/ShapeCache.h"
+#include "runtime/render/detail/WorkerPool.h"
 
 namespace rt {
 
