@@ -105,6 +105,28 @@ TEST_F(AppDataTest, UntouchedLookingValuesReadAsDefaults) {
   EXPECT_FALSE(loggedAbout("galleryVisited"));
 }
 
+TEST_F(AppDataTest, ACompletionListOfAnotherLengthKeepsTheProgressItHolds) {
+  struct Case {
+    std::vector<bool> stored;
+    std::vector<bool> loaded;
+  };
+  const std::vector<bool> twelve = {true,  true,  true,  false, false, false,
+                                    false, false, false, false, false, false};
+  std::vector<bool> thirteen = twelve;
+  thirteen.push_back(true);
+  const Case cases[] = {
+      {{true, true, true}, {true, true, true}},
+      {{true, false, true, true, true}, {true, false, true, true, true}},
+      {thirteen, twelve},
+  };
+  for (const auto& c : cases) {
+    restart();
+    std::filesystem::remove_all(dataFolder());
+    writeStored({{"levelsCompletion", c.stored}});
+    EXPECT_EQ(AppData::getInstance()->getLevelsCompletion(), c.loaded) << c.stored.size();
+  }
+}
+
 TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
   struct Case {
     const char* key;
@@ -113,8 +135,6 @@ TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
   const Case cases[] = {
       {"levelsCompletion", std::int64_t{7}},
       {"levelsCompletion", std::vector<std::int64_t>(12, 1)},
-      {"levelsCompletion", std::vector<bool>(5, true)},
-      {"levelsCompletion", std::vector<bool>(13, true)},
       {"characterClothing", true},
       {"characterClothing", std::vector<std::int64_t>{1, 2, 3}},
       {"characterClothing", std::vector<bool>(6, true)},
@@ -128,34 +148,49 @@ TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
   const std::vector<bool> progress = {true,  true,  false, false, false, false,
                                       false, false, false, false, false, false};
   const std::vector<std::int64_t> outfits = {1, 2, 3, 4, 5, 0};
-  for (const auto& c : cases) {
-    restart();
-    std::filesystem::remove_all(dataFolder());
-    rt::StoredValues good = {{"levelsCompletion", progress},
-                             {"characterClothing", outfits},
-                             {"characterAccesory", outfits},
-                             {"firstGame_1", true},
-                             {"galleryVisited", std::int64_t{1}}};
-    good[c.key] = c.damaged;
-    writeStored(good);
-    logged_.clear();
+  const rt::StoredValues good = {{"levelsCompletion", progress},
+                                 {"characterClothing", outfits},
+                                 {"characterAccesory", outfits},
+                                 {"firstGame_1", true},
+                                 {"galleryVisited", std::int64_t{1}}};
+  for (const bool goodBackup : {false, true}) {
+    for (const auto& c : cases) {
+      const std::string key = c.key;
+      const std::string where = key + (goodBackup ? " with a good backup" : " alone");
+      restart();
+      std::filesystem::remove_all(dataFolder());
+      // The values pass the record's checksum; only the game can tell they are wrong.
+      if (goodBackup) writeStored(good);
+      rt::StoredValues damaged = good;
+      damaged[c.key] = c.damaged;
+      writeStored(damaged);
+      logged_.clear();
 
-    const auto data = AppData::getInstance();
-    const std::string key = c.key;
-    const std::vector<int> loadedOutfits(outfits.begin(), outfits.end());
-    EXPECT_EQ(data->getLevelsCompletion(),
-              key == "levelsCompletion" ? std::vector<bool>{} : progress)
-        << key;
-    EXPECT_EQ(data->getCharacterClothing(),
-              key == "characterClothing" ? kClothingDefaults : loadedOutfits)
-        << key;
-    EXPECT_EQ(data->getCharacterAccesory(),
-              key == "characterAccesory" ? kAccesoryDefaults : loadedOutfits)
-        << key;
-    EXPECT_EQ(AppData::firstGame(), key != "firstGame_1") << key;
-    EXPECT_EQ(AppData::galleryVisited(), key == "galleryVisited" ? -1 : 1) << key;
-    EXPECT_TRUE(loggedAbout(key)) << key;
+      const auto data = AppData::getInstance();
+      const bool lost = !goodBackup;
+      const std::vector<int> loadedOutfits(outfits.begin(), outfits.end());
+      EXPECT_EQ(data->getLevelsCompletion(),
+                lost && key == "levelsCompletion" ? std::vector<bool>{} : progress)
+          << where;
+      EXPECT_EQ(data->getCharacterClothing(),
+                lost && key == "characterClothing" ? kClothingDefaults : loadedOutfits)
+          << where;
+      EXPECT_EQ(data->getCharacterAccesory(),
+                lost && key == "characterAccesory" ? kAccesoryDefaults : loadedOutfits)
+          << where;
+      EXPECT_EQ(AppData::firstGame(), !(lost && key == "firstGame_1")) << where;
+      EXPECT_EQ(AppData::galleryVisited(), lost && key == "galleryVisited" ? -1 : 1) << where;
+      EXPECT_TRUE(loggedAbout(key)) << where;
+      EXPECT_EQ(loggedAbout(".bak"), goodBackup) << where;
+    }
   }
+}
+
+TEST_F(AppDataTest, AValueTakenFromTheBackupIsWhatTheNextSaveKeeps) {
+  writeStored({{"firstGame_1", true}});
+  writeStored({{"firstGame_1", std::int64_t{1}}});
+  AppData::setGalleryVisited(1);
+  EXPECT_EQ(storedRecord().getBool("firstGame_1"), true);
 }
 
 TEST_F(AppDataTest, UnreadableRecordStartsAsAFirstStart) {

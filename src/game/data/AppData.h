@@ -5,20 +5,20 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/storage/Record.h"
 
 // The saved record "com.quillfen.stuff" and the screen geometry measured at start-up.
 // Promises:
 // - one instance for the run, reached by getInstance(); the first call opens the record in the
 //   data folder and loads every key; tests drop it through rt::resetAll();
-// - a key that is absent, or stored with another type or length, loads as its default, with a
-//   warning naming the record's file and the key; loading never throws;
+// - a key that is absent loads as its default; one stored with another type or length loads from
+//   the backup when the backup's is good, else as its default, with a warning naming the
+//   record's file and the key; loading never throws;
 // - the lists reach the disk only through saveData; the two flags are flushed by their setters;
 //   a refused flush is logged by the storage and reported as false, never as saved;
 // - the geometry is unset (0) until measureScreen and fixed by it from then on.
 class AppData {
-  struct Key {};
-
  public:
   static constexpr const char* RECORD_NAME = "com.quillfen.stuff";
   static constexpr double ORIGINAL_WIDTH = 960;
@@ -33,7 +33,7 @@ class AppData {
   // Where the record lives; the user's data folder unless set before the first getInstance().
   static void setDataFolder(std::filesystem::path folder);
 
-  explicit AppData(Key);
+  explicit AppData(rt::SingletonKey);
   static std::shared_ptr<AppData> getInstance();
 
   // Takes the device's full-screen sides in either order: the game is always landscape.
@@ -61,11 +61,16 @@ class AppData {
   static void setGalleryVisited(int value);
 
  private:
+  friend class rt::Singleton<AppData>;
+  // Forgets the folder and the measured geometry.
+  static void resetClassState();
   void load();
-  std::optional<std::vector<int>> loadOutfits(const char* key) const;
-  void warnDamaged(const char* key, const char* expected) const;
+  // The value under `key` when it is a T that passes `valid`, else the backup's when that one
+  // does, else none (with a warning either way); none and no warning when the key is absent.
+  template <class T>
+  std::optional<T> loadChecked(const char* key, const char* expected, bool (*valid)(const T&));
+  std::optional<std::vector<int>> loadOutfits(const char* key);
 
-  static inline std::shared_ptr<AppData> instance_;
   static inline std::optional<std::filesystem::path> folder_;
 
   rt::Record record_;

@@ -1,7 +1,6 @@
 #include "data/Blueprint_SD.h"
 
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/device/Resets.h"
 
 namespace {
 
@@ -274,7 +273,7 @@ const Row kRegistry[] = {
 
 }  // namespace
 
-Blueprint_SD::Blueprint_SD(Key) {
+Blueprint_SD::Blueprint_SD(rt::SingletonKey) {
   for (const auto& row : kRegistry) {
     const std::string artClass = *row.artClass ? row.artClass : row.key;
     entries_.push_back({row.key, artClass});
@@ -284,13 +283,7 @@ Blueprint_SD::Blueprint_SD(Key) {
 }
 
 std::shared_ptr<Blueprint_SD> Blueprint_SD::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] { instance_.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<Blueprint_SD>(Key{});
-  return instance_;
+  return rt::Singleton<Blueprint_SD>::instance();
 }
 
 std::shared_ptr<rt::Clip> Blueprint_SD::getAsset(const std::string& id) const {

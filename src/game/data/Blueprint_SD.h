@@ -8,6 +8,7 @@
 
 #include "runtime/art/ArtClass.h"
 #include "runtime/display/Clip.h"
+#include "runtime/lifetime/Singleton.h"
 
 // The art registry: every art key of the game and the art class it is drawn from.
 // Promises:
@@ -17,15 +18,13 @@
 // - the art library learns every key that names a class, so the key reaches that class's file;
 // - art that is asked for and missing from the art library throws rt::ArtError.
 class Blueprint_SD {
-  struct Key {};
-
  public:
   struct Entry {
     std::string key;
     std::string artClass;
   };
 
-  explicit Blueprint_SD(Key);
+  explicit Blueprint_SD(rt::SingletonKey);
   static std::shared_ptr<Blueprint_SD> getInstance();
 
   // A new instance of the key's art class; none for a key the registry does not hold.
@@ -37,7 +36,6 @@ class Blueprint_SD {
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
-  static inline std::shared_ptr<Blueprint_SD> instance_;
   std::vector<Entry> entries_;
   std::map<std::string, std::string> byKey_;
 };

@@ -2,7 +2,6 @@
 
 #include "data/AppData.h"
 #include "data/QuestEnum.h"
-#include "runtime/device/Resets.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ using Q = QuestEnum;
 
 }  // namespace
 
-LevelData::LevelData(Key) {
+LevelData::LevelData(rt::SingletonKey) {
   rows_ = {
       {"level.puppy_care",
        "character.dog_character_view",
@@ -78,13 +77,7 @@ LevelData::LevelData(Key) {
 }
 
 std::shared_ptr<LevelData> LevelData::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] { instance_.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<LevelData>(Key{});
-  return instance_;
+  return rt::Singleton<LevelData>::instance();
 }
 
 const CareLevelVO* LevelData::getCareLevelVO(const std::string& id) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/vo/CareLevelVO.h"
+#include "runtime/lifetime/Singleton.h"
 
 // The six care-level rows, puppy to bear.
 // Promises:
@@ -11,16 +12,13 @@
 //   from the visible width known then, and never move afterwards;
 // - getCareLevelVO gives the row of a care level id, none for any other id.
 class LevelData {
-  struct Key {};
-
  public:
-  explicit LevelData(Key);
+  explicit LevelData(rt::SingletonKey);
   static std::shared_ptr<LevelData> getInstance();
 
   const CareLevelVO* getCareLevelVO(const std::string& id) const;
   const std::vector<CareLevelVO>& rows() const { return rows_; }
 
  private:
-  static inline std::shared_ptr<LevelData> instance_;
   std::vector<CareLevelVO> rows_;
 };

@@ -1,7 +1,6 @@
 #include "data/SoundBootstrap.h"
 
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/device/Resets.h"
 #include "runtime/sound/SoundManager.h"
 
 const std::vector<SoundBootstrap::Registration>& SoundBootstrap::effects() {
@@ -94,22 +93,17 @@ const std::vector<SoundBootstrap::Registration>& SoundBootstrap::soundtracks() {
   return table;
 }
 
-SoundBootstrap::SoundBootstrap(Key) {
+SoundBootstrap::SoundBootstrap(rt::SingletonKey) {
   init();
 }
 
 std::shared_ptr<SoundBootstrap> SoundBootstrap::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] {
-      instance_.reset();
-      musicGroup.reset();
-      sfxGroup.reset();
-    });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<SoundBootstrap>(Key{});
-  return instance_;
+  return rt::Singleton<SoundBootstrap>::instance();
+}
+
+void SoundBootstrap::resetClassState() {
+  musicGroup.reset();
+  sfxGroup.reset();
 }
 
 void SoundBootstrap::init() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/sound/SoundGroup.h"
 
 // Registers every sound of the game once, effects in "sfx" and soundtracks in "music"; from then
@@ -13,8 +14,6 @@
 //   register nothing;
 // - every key is in exactly one group, bound to its asset.
 class SoundBootstrap {
-  struct Key {};
-
  public:
   static constexpr const char* SOUND_CIRCLES = "sound.circles";
   static constexpr const char* SOUND_ON_OFF = "sound.on_off";
@@ -108,11 +107,11 @@ class SoundBootstrap {
   static inline std::shared_ptr<rt::SoundGroup> musicGroup;
   static inline std::shared_ptr<rt::SoundGroup> sfxGroup;
 
-  explicit SoundBootstrap(Key);
+  explicit SoundBootstrap(rt::SingletonKey);
   static std::shared_ptr<SoundBootstrap> getInstance();
 
  private:
+  friend class rt::Singleton<SoundBootstrap>;
+  static void resetClassState();
   void init();
-
-  static inline std::shared_ptr<SoundBootstrap> instance_;
 };

@@ -1,18 +1,11 @@
 #include "levels/LevelManager.h"
 
 #include "runtime/anim/Clock.h"
-#include "runtime/device/Resets.h"
 #include "states/levelstates/CareState.h"
 #include "states/levelstates/MinigameState.h"
 
 std::shared_ptr<LevelManager> LevelManager::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] { instance_.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<LevelManager>(Key{});
-  return instance_;
+  return rt::Singleton<LevelManager>::instance();
 }
 
 void LevelManager::setLevels(std::vector<std::shared_ptr<GenericLevel>> levels) {
@@ -32,7 +25,7 @@ void LevelManager::startLevel() {
   currentLevel_->resetLevel();
   currentLevel_->startLevel();
   // A subscription still waiting from an earlier start of this level is kept, not doubled.
-  currentLevel_->completed.addOnce(instance_, &LevelManager::onLevelComplete);
+  currentLevel_->completed.addOnce(getInstance(), &LevelManager::onLevelComplete);
 }
 
 void LevelManager::update(double time) {

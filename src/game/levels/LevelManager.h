@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/GenericLevel.h"
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/signal/Signal.h"
 
 // Holds the levels for the run and runs the current one.
@@ -14,10 +15,8 @@
 // - every start of a level reports its end once through levelCompleted(id, success, type);
 // - leaving a level early leaves its working state current, to be exited at its next start.
 class LevelManager {
-  struct Key {};
-
  public:
-  explicit LevelManager(Key) {}
+  explicit LevelManager(rt::SingletonKey) {}
   static std::shared_ptr<LevelManager> getInstance();
 
   void setLevels(std::vector<std::shared_ptr<GenericLevel>> levels);
@@ -37,7 +36,6 @@ class LevelManager {
  private:
   void onLevelComplete(bool success, std::string type);
 
-  static inline std::shared_ptr<LevelManager> instance_;
   std::shared_ptr<GenericLevel> currentLevel_;
   std::vector<std::shared_ptr<GenericLevel>> levels_;
 };

@@ -7,10 +7,8 @@
 namespace rt::anim {
 
 ClockCore& ClockCore::get() {
-  static ClockCore core = [] {
-    registerReset([] { get().clear(); });
-    return ClockCore();
-  }();
+  static ClockCore core;
+  static const OnReset onReset([] { get().clear(); });
   return core;
 }
 

@@ -14,10 +14,8 @@ bool gone(const std::weak_ptr<TweenCore>& w) {
 }  // namespace
 
 TweenRegistry& TweenRegistry::get() {
-  static TweenRegistry registry = [] {
-    registerReset([] { get() = TweenRegistry(); });
-    return TweenRegistry();
-  }();
+  static TweenRegistry registry;
+  static const OnReset onReset([] { get() = TweenRegistry(); });
   return registry;
 }
 

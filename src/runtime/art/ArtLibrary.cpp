@@ -37,11 +37,7 @@ struct Shared {
 
 Shared& sharedState() {
   static Shared s;
-  static const bool registered = [] {
-    registerReset([] { s = Shared{}; });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] { s = Shared{}; });
   return s;
 }
 

@@ -59,10 +59,8 @@ struct Streams {
 };
 
 Streams& all() {
-  static Streams streams = [] {
-    registerReset([] { all().reseed(0); });
-    return Streams(0);
-  }();
+  static Streams streams(0);
+  static const OnReset onReset([] { all().reseed(0); });
   return streams;
 }
 

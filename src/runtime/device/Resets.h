@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace rt {
 
@@ -9,5 +10,13 @@ namespace rt {
 void registerReset(std::function<void()> reset);
 // Runs every registered reset, the most recently registered first.
 void resetAll();
+
+// Registers its reset when constructed. Kept in a function-local static beside the state it
+// resets, it registers once, the first time that code runs:
+//     static const rt::OnReset reset([] { flag = true; });
+class OnReset {
+ public:
+  explicit OnReset(std::function<void()> reset) { registerReset(std::move(reset)); }
+};
 
 }  // namespace rt

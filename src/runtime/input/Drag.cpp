@@ -17,11 +17,7 @@ struct DragState {
 
 DragState& drag() {
   static DragState state;
-  static const bool registered = [] {
-    registerReset([] { stopDrag(); });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] { stopDrag(); });
   return state;
 }
 

@@ -6,6 +6,9 @@
 
 namespace rt {
 
+template <class T>
+class Singleton;
+
 // New classes built in two steps, and classes that must be held by a shared pointer from birth,
 // are made with rt::create: never write another create<T> or constructor key.
 
@@ -23,7 +26,8 @@ class CreateKey {
 
 // A class whose object needs a second step once it is held by a shared pointer (to hand out weak
 // references to itself, subscribe, schedule calls on itself or find the children a subclass's
-// constructor added). create runs init exactly once, after the whole object is constructed.
+// constructor added). create (or Singleton) runs init exactly once, after the whole object is
+// constructed.
 class TwoStep {
  public:
   virtual ~TwoStep() = default;
@@ -33,6 +37,8 @@ class TwoStep {
 
   template <class T, class... A>
   friend std::shared_ptr<T> create(A&&... args);
+  template <class T>
+  friend class Singleton;
 };
 
 // Constructs T from (key, args…), then runs its init when T is a TwoStep.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace rt {
 

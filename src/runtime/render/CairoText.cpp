@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "runtime/device/Log.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 
 namespace rt {
 

@@ -9,7 +9,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 #include "runtime/render/CairoPaint.h"
 #include "runtime/render/CairoText.h"
 #include "runtime/render/ColorTint.h"

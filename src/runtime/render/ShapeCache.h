@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "runtime/display/Shape.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/image/CairoHandles.h"
 #include "runtime/render/ColorTint.h"
 
 namespace rt {

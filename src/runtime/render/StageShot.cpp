@@ -1,6 +1,6 @@
 #include "runtime/render/StageShot.h"
 
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/signal/Signal.h"
 
 namespace rt {
@@ -9,10 +10,8 @@ namespace rt {
 // The advert service with its more-apps page. The desktop has none: isSupported is false, every
 // call does nothing, nothing is ever cached and the notices never fire.
 class Advert {
-  struct Key {};
-
  public:
-  explicit Advert(Key) {}
+  explicit Advert(SingletonKey) {}
   static Advert& getInstance();
   Advert(const Advert&) = delete;
   Advert& operator=(const Advert&) = delete;

@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/device/Log.h"
-#include "runtime/device/Resets.h"
 #include "runtime/services/AccountForms.h"
 
 namespace rt {
@@ -32,16 +31,6 @@ std::string utcNow() {
   const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
   std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
   return text;
-}
-
-std::unique_ptr<Analytics>& instance() {
-  static std::unique_ptr<Analytics> held;
-  static const bool registered = [] {
-    registerReset([] { instance().reset(); });
-    return true;
-  }();
-  (void)registered;
-  return held;
 }
 
 // Appends one line to a regular file, never through a link planted under its name and never
@@ -64,9 +53,7 @@ bool appendLine(const std::filesystem::path& file, const std::string& line) {
 }  // namespace
 
 Analytics& Analytics::getInstance() {
-  auto& held = instance();
-  if (!held) held = std::make_unique<Analytics>(Key{});
-  return *held;
+  return *Singleton<Analytics>::instance();
 }
 
 void Analytics::startSession(std::string_view apiKey) {

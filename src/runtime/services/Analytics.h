@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/lifetime/Singleton.h"
+
 namespace rt {
 
 // Analytics kept on this machine. Promises:
@@ -13,10 +15,8 @@ namespace rt {
 // - a log that cannot be written costs one warning until it can be written again, and the game
 //   goes on; without a log file the lines are dropped.
 class Analytics {
-  struct Key {};
-
  public:
-  explicit Analytics(Key) {}
+  explicit Analytics(SingletonKey) {}
   static Analytics& getInstance();
   Analytics(const Analytics&) = delete;
   Analytics& operator=(const Analytics&) = delete;

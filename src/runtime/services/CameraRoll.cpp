@@ -13,7 +13,7 @@
 
 #include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace rt {
 
@@ -36,15 +36,11 @@ struct Queue {
 
 Queue& queue() {
   static Queue q;
-  static const bool registered = [] {
-    registerReset([] {
-      // Dropping the futures waits for their threads, so no write outlives the reset.
-      queue().pending.clear();
-      queue().folder.clear();
-    });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] {
+    // Dropping the futures waits for their threads, so no write outlives the reset.
+    queue().pending.clear();
+    queue().folder.clear();
+  });
   return q;
 }
 

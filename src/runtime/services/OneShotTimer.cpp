@@ -17,11 +17,7 @@ std::uint64_t g_advanceCall = 0;
 
 std::vector<std::weak_ptr<OneShotTimer>>& started() {
   static std::vector<std::weak_ptr<OneShotTimer>> timers;
-  static const bool registered = [] {
-    registerReset([] { started().clear(); });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] { started().clear(); });
   return timers;
 }
 

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
+#include "runtime/lifetime/Singleton.h"
+
 namespace rt {
 
 // Push notifications. The desktop has none: isSupported and areNotificationsAvailable are false
 // and init does nothing.
 class Push {
-  struct Key {};
-
  public:
-  explicit Push(Key) {}
+  explicit Push(SingletonKey) {}
   static Push& getInstance();
   Push(const Push&) = delete;
   Push& operator=(const Push&) = delete;

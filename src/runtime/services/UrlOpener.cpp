@@ -11,11 +11,7 @@ namespace {
 
 std::shared_ptr<UrlOpener>& current() {
   static std::shared_ptr<UrlOpener> opener = std::make_shared<RecordingUrlOpener>();
-  static const bool registered = [] {
-    registerReset([] { current() = std::make_shared<RecordingUrlOpener>(); });
-    return true;
-  }();
-  (void)registered;
+  static const OnReset onReset([] { current() = std::make_shared<RecordingUrlOpener>(); });
   return opener;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/sound/PlaceholderSound.h"
+#include "runtime/sound/SoundFileLength.h"
 
 namespace rt {
 
@@ -10,8 +11,10 @@ double RecordingBackend::lengthOf(const VoiceStart& voice) {
   if (auto set = lengths_.find(voice.key); set != lengths_.end()) return set->second;
   const bool looping = voice.loops != 0;
   auto [known, fresh] = found_.try_emplace({voice.key, looping}, 0.0);
-  if (fresh && voice.source.isPlaceholder())
-    known->second = synthesizePlaceholder(voice.key, looping).seconds();
+  if (fresh)
+    known->second = voice.source.isPlaceholder()
+                        ? synthesizePlaceholder(voice.key, looping).seconds()
+                        : soundFileSeconds(voice.source.file).value_or(0.0);
   return known->second;
 }
 

@@ -11,8 +11,8 @@
 namespace rt {
 
 // A silent backend that keeps what a player would have heard, and when: tests and headless runs
-// read it. Its clock moves by each frame's dt (or is set); a voice plays for its sound's length
-// (the placeholder's exact length; a file's length as set, else it ends at the next frame).
+// read it. Its clock moves by each frame's dt (or is set); a voice plays for its sound's length:
+// as set, else the file's or the placeholder's own (a file it cannot read ends at the next frame).
 class RecordingBackend final : public SoundBackend {
  public:
   enum class Action { Start, Pause, Resume, Stop, Level, End };

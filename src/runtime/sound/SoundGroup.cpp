@@ -56,9 +56,14 @@ void SoundGroup::setMuted(bool muted) {
     sound->applyLevel();
 }
 
-void SoundGroup::pauseAll() {
-  for (const auto& [key, sound] : sounds_)
+std::vector<std::string> SoundGroup::pauseAll() {
+  std::vector<std::string> paused;
+  for (const auto& [key, sound] : sounds_) {
+    if (!sound->isPlaying()) continue;
     sound->pause();
+    paused.push_back(key);
+  }
+  return paused;
 }
 
 void SoundGroup::resumeAll() {

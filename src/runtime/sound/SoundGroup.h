@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/sound/PlayOptions.h"
 #include "runtime/sound/Sound.h"
@@ -36,8 +37,9 @@ class SoundGroup : public std::enable_shared_from_this<SoundGroup> {
   bool muted() const { return muted_; }
   void setMuted(bool muted);
 
-  // Pauses every playing sound; resumeAll resumes every paused one, whoever paused it.
-  void pauseAll();
+  // Pauses every playing sound and answers their keys; resumeAll resumes every paused one,
+  // whoever paused it.
+  std::vector<std::string> pauseAll();
   void resumeAll();
   void stopAll();
 

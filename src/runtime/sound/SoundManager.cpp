@@ -1,22 +1,14 @@
 #include "runtime/sound/SoundManager.h"
 
-#include "runtime/device/Resets.h"
 #include "runtime/sound/RecordingBackend.h"
 
 namespace rt {
 
 SoundManager& SoundManager::getInstance() {
-  static std::unique_ptr<SoundManager> instance;
-  static const bool registered = [] {
-    registerReset([] { instance.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance) instance = std::make_unique<SoundManager>(Key{});
-  return *instance;
+  return *Singleton<SoundManager>::instance();
 }
 
-SoundManager::SoundManager(Key)
+SoundManager::SoundManager(SingletonKey)
     : context_(std::make_shared<SoundContext>(std::make_shared<RecordingBackend>())) {}
 
 std::shared_ptr<SoundGroup> SoundManager::group(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/sound/SoundBackend.h"
 #include "runtime/sound/SoundContext.h"
 #include "runtime/sound/SoundGroup.h"
@@ -14,13 +15,9 @@ namespace rt {
 // every call. It starts on a silent RecordingBackend until the app hands it a real one. Plays are
 // started by update, once a frame, after the frame's game logic.
 class SoundManager {
-  struct Key {
-    explicit Key() = default;
-  };
-
  public:
   static SoundManager& getInstance();
-  explicit SoundManager(Key);
+  explicit SoundManager(SingletonKey);
 
   std::shared_ptr<SoundGroup> group(const std::string& name);
   // The key's sound in the first group (in creation order) that holds it; null and one debug line

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "runtime/device/Log.h"
+
 namespace rt {
 
 SoundSource resolveSoundSource(const std::filesystem::path& assetRoot, const std::string& key) {
@@ -10,6 +12,8 @@ SoundSource resolveSoundSource(const std::filesystem::path& assetRoot, const std
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) return {file};
   }
+  log::debug("sound: no file for \"" + key + "\" in " + (assetRoot / "sound").string() +
+             ", its placeholder plays");
   return {};
 }
 

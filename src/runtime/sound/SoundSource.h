@@ -13,8 +13,8 @@ struct SoundSource {
   bool operator==(const SoundSource&) const = default;
 };
 
-// The key's file in <assetRoot>/sound/ (<key>.ogg before <key>.wav), or the placeholder when
-// neither exists.
+// The key's file in <assetRoot>/sound/ (<key>.ogg before <key>.wav), or the placeholder, with a
+// debug line, when neither exists.
 SoundSource resolveSoundSource(const std::filesystem::path& assetRoot, const std::string& key);
 
 }  // namespace rt

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CloseWindow.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 extern char** environ;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "components/ScrollableLevelSelect.h"
+#include "components/display/Displayer.h"
 #include "components/tutorial/TutorialPointer.h"
 #include "components/ui/GenericUI.h"
 #include "harness/GameHarness.h"
@@ -300,6 +301,25 @@ TEST_F(MapScreen, AfterACareLevelTheFirstEntryShowsTheShowcaseAndTheNextTheSaved
   coverToMap();
   EXPECT_EQ(savedPanel(), nullptr) << "once per care level";
   EXPECT_EQ(handsShown().size(), 1u) << "the gallery hint stays for the run";
+}
+
+TEST_F(MapScreen, EveryVisitWithTheGalleryHintHasOneHandAndLeavingTakesItAway) {
+  start();
+  finishCareLevelFromTheGallery();
+  waitForShowcase();
+  const auto ui = Displayer::getInstance()->getLayer(Displayer::UI_LAYER);
+  const auto handsInUi = [&] {
+    int n = 0;
+    for (int i = 0; i < ui->numChildren(); ++i)
+      n += dynamic_cast<const TutorialPointer*>(ui->getChildAt(i).get()) != nullptr ? 1 : 0;
+    return n;
+  };
+  for (int visit = 2; visit <= 5; ++visit) {
+    h->game()->changeState(MossmendGame::START_STATE);
+    EXPECT_EQ(handsInUi(), 0) << "on the cover after visit " << visit - 1;
+    coverToMap();
+    EXPECT_EQ(handsInUi(), 1) << "visit " << visit;
+  }
 }
 
 TEST_F(MapScreen, ATapOnALockedLevelPansToTheCurrentOneWhereTheMapsHandPoints) {

@@ -10,7 +10,7 @@
 #include "components/particlefx/EarthCrumblesEffect.h"
 #include "components/particlefx/IceCrumblesEffect.h"
 #include "components/particlefx/Snowfall.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 #include "runtime/render/RenderToImage.h"
 
 namespace {

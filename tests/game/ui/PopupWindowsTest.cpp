@@ -168,38 +168,68 @@ class SoundSwitchTest : public PopupWindowsTest {
   std::shared_ptr<rt::SoundGroup> music;
 };
 
-TEST_F(SoundSwitchTest, SwitchesOffKeepTheirGroupsSilentAfterADevicePause) {
-  openSettings();
+TEST_F(SoundSwitchTest, EachSwitchOffKeepsItsGroupSilentUntilTurnedOnButNeverWakesAHeldSound) {
+  struct Case {
+    const char* group;
+    const char* running;  // a loop the switch silences and brings back
+    const char* held;     // a loop some part of the game keeps paused
+  };
+  const Case cases[] = {
+      {"music", SoundBootstrap::SOUNDTRACK_COVER, SoundBootstrap::SOUNDTRACK_CARING},
+      {"sfx", SoundBootstrap::SOUND_SHOWER, SoundBootstrap::SOUND_CIRCLES},
+  };
   const auto window = UIFactory::getSettingsView();
-  tapOn<SoundBtn>(*window);
-  tapOn<SfxBtn>(*window);
-  EXPECT_FALSE(SoundBtn::_isMusicOn);
-  EXPECT_FALSE(SfxBtn::_isSfxOn);
-  closeSettings();
-  EXPECT_FALSE(sound->isHeard(SoundBootstrap::SOUNDTRACK_COVER));
-  EXPECT_TRUE(music->isPlaying(SoundBootstrap::SOUNDTRACK_COVER)) << "silent, keeping its place";
+  for (const auto& c : cases) {
+    const auto group = rt::SoundManager::getInstance().group(c.group);
+    const bool isMusic = std::string(c.group) == "music";
+    const auto tapSwitch = [&] {
+      if (isMusic)
+        tapOn<SoundBtn>(*window);
+      else
+        tapOn<SfxBtn>(*window);
+    };
+    group->play(c.running, {.loops = -1});
+    group->play(c.held, {.loops = -1});
+    group->pause(c.held);
+    host->runFrames(1);
+    ASSERT_TRUE(sound->isHeard(c.running)) << c.group;
 
-  host->deactivate();
-  host->activate();
-  host->runFrames(2);
-  EXPECT_TRUE(music->isPaused(SoundBootstrap::SOUNDTRACK_COVER));
-  EXPECT_TRUE(rt::SoundManager::getInstance().group("sfx")->muted());
+    openSettings();
+    tapSwitch();
+    EXPECT_TRUE(group->muted()) << c.group;
+    closeSettings();
+    EXPECT_FALSE(sound->isHeard(c.running)) << c.group;
+    EXPECT_TRUE(group->isPlaying(c.running)) << c.group << ": silent, keeping its place";
 
-  openSettings();
-  EXPECT_FALSE(find<SoundBtn>(*window)->isOn()) << "the switch shows its off-picture again";
-  tapOn<SoundBtn>(*window);
-  host->runFrames(1);
-  EXPECT_TRUE(sound->isHeard(SoundBootstrap::SOUNDTRACK_COVER))
-      << "turning the music on after a pause brings it back";
+    host->deactivate();
+    host->activate();
+    host->runFrames(2);
+    EXPECT_FALSE(sound->isHeard(c.running)) << c.group << ": the switch is still off";
+    EXPECT_TRUE(group->muted() || group->isPaused(c.running)) << c.group;
+
+    openSettings();
+    EXPECT_TRUE(isMusic ? !find<SoundBtn>(*window)->isOn() : !find<SfxBtn>(*window)->isOn())
+        << c.group << ": the switch shows its off-picture again";
+    tapSwitch();
+    host->runFrames(1);
+    EXPECT_TRUE(sound->isHeard(c.running)) << c.group << ": turned on after a pause, back again";
+    EXPECT_TRUE(group->isPaused(c.held)) << c.group;
+    EXPECT_FALSE(sound->isHeard(c.held)) << c.group;
+    closeSettings();
+  }
 }
 
-TEST_F(SoundSwitchTest, ADevicePauseWithBothSwitchesOnPausesAndResumes) {
+TEST_F(SoundSwitchTest, ADevicePauseWithBothSwitchesOnPausesAndResumesOnlyWhatItPaused) {
+  music->play(SoundBootstrap::SOUNDTRACK_CARING, {.loops = -1});
+  music->pause(SoundBootstrap::SOUNDTRACK_CARING);
+  host->deactivate();
   host->deactivate();
   EXPECT_TRUE(music->isPaused(SoundBootstrap::SOUNDTRACK_COVER));
   EXPECT_TRUE(rt::SoundManager::getInstance().group("sfx")->muted());
   host->activate();
   host->runFrames(1);
-  EXPECT_TRUE(sound->isHeard(SoundBootstrap::SOUNDTRACK_COVER));
+  EXPECT_TRUE(sound->isHeard(SoundBootstrap::SOUNDTRACK_COVER)) << "also after a second pause";
+  EXPECT_TRUE(music->isPaused(SoundBootstrap::SOUNDTRACK_CARING));
   EXPECT_FALSE(rt::SoundManager::getInstance().group("sfx")->muted());
 }
 

@@ -5,12 +5,12 @@
 
 #include "UiStageTest.h"
 #include "components/tutorial/Tutorial.h"
-#include "tools/ITool.h"
+#include "tools/GenericTool.h"
 
 namespace {
 
 // A tool that stands still at one point.
-class StillTool : public ITool {
+class StillTool : public GenericTool {
  public:
   explicit StillTool(rt::Point p) : point(p) {}
   const rt::Point& getPoint() override { return point; }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "TestShapes.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ServicesTest.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "runtime/sound/SdlMixerBackend.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "runtime/sound/PlaceholderSound.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/sound/SoundManager.h"
+#include "runtime/sound/SoundSource.h"
 #include "runtime/sound/WavEncoding.h"
 
 namespace {
@@ -136,6 +138,34 @@ TEST_F(DiskAudioTest, ALoopedPlaceholderEffectIsASteadyHumUnderThePlaceholderMus
     EXPECT_GT(level, engineLevel * 0.7) << "the engine dips";
     EXPECT_LT(level, engineLevel * 1.4) << "the engine swells";
   }
+}
+
+TEST_F(DiskAudioTest, TheCoverMusicFromItsFileReachesTheOutputAtItsVolume) {
+  const auto source =
+      rt::resolveSoundSource(fs::path(MOSSMEND_SOURCE_DIR) / "assets", "soundtrack.cover_minigame");
+  ASSERT_FALSE(source.isPlaceholder()) << "the cover music has no file";
+  std::vector<std::int16_t> decoded;
+  const auto samples = mixed([&](rt::SoundGroup& music) {
+    // Decoded as the mixer decodes it, while the device is open.
+    Mix_Chunk* chunk = Mix_LoadWAV(source.file.c_str());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    const auto* begin = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    decoded.assign(begin, begin + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+    music.addSound("soundtrack.cover_minigame", source)->play({.volume = 0.5, .loops = -1});
+  });
+  auto sounding = [](std::int16_t s) { return s != 0; };
+  const auto out = std::find_if(samples.begin(), samples.end(), sounding);
+  const auto in = std::find_if(decoded.begin(), decoded.end(), sounding);
+  constexpr std::ptrdiff_t window = 44100 * 2 / 5;
+  ASSERT_GE(samples.end() - out, window) << "under 0.2 s of music reached the output";
+  ASSERT_GE(decoded.end() - in, window);
+  // Half volume halves every sample of the file: the output is the file, not a stand-in.
+  int worst = 0;
+  for (std::ptrdiff_t i = 0; i < window; ++i)
+    worst = std::max(worst, std::abs(out[i] - in[i] / 2));
+  EXPECT_LE(worst, 1);
+  EXPECT_GT(peak({out, out + window}), 1000);
 }
 
 TEST_F(DiskAudioTest, AMutedGroupIsSilentWhileItsSoundsPlay) {

@@ -191,7 +191,8 @@ TEST_F(SoundManagerTest, PauseAllThenResumeAllCarriesOnWhereTheSoundsWere) {
   caring->pause();
   frames(6);
 
-  music->pauseAll();
+  EXPECT_EQ(music->pauseAll(), std::vector<std::string>{"soundtrack.cover_minigame"})
+      << "it answers what it paused, not what was paused already";
   frames(30);
   EXPECT_TRUE(cover->isPaused());
   EXPECT_TRUE(caring->isPaused());

@@ -5,6 +5,9 @@
 #include <unistd.h>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "runtime/device/Log.h"
 
 namespace {
 
@@ -26,14 +29,24 @@ TEST(SoundSource, AKeyResolvesToItsFileOrElseItsPlaceholder) {
                         {"sound.both", "sound.both.ogg"},
                         {"sound.none", nullptr},
                         {"sound.folder", nullptr}};
+  std::vector<std::string> lines;
+  rt::log::setSink([&](rt::log::Level level, const std::string& line) {
+    if (level == rt::log::Level::Debug) lines.push_back(line);
+  });
   for (const auto& c : cases) {
+    lines.clear();
     const auto source = rt::resolveSoundSource(root, c.key);
-    if (c.file)
+    if (c.file) {
       EXPECT_EQ(source.file, root / "sound" / c.file) << c.key;
-    else
+      EXPECT_TRUE(lines.empty()) << c.key;
+    } else {
       EXPECT_TRUE(source.isPlaceholder()) << c.key;
+      ASSERT_EQ(lines.size(), 1u) << c.key << ": a placeholder is said once";
+      EXPECT_NE(lines[0].find(c.key), std::string::npos) << lines[0];
+    }
   }
   EXPECT_TRUE(rt::resolveSoundSource(root / "missing", "sound.both").isPlaceholder());
+  rt::log::setSink({});
   fs::remove_all(root);
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/display/Container.h"
 
 std::shared_ptr<rt::DisplayObject> ConditionComponent::part(const std::string& name) const {
   auto found = character->getChildByName(name);
@@ -11,6 +10,12 @@ std::shared_ptr<rt::DisplayObject> ConditionComponent::part(const std::string& n
     const std::string look = character->artKey().empty() ? character->name() : character->artKey();
     throw std::runtime_error("pet art \"" + look + "\" has no child \"" + name + "\"");
   }
+  return found;
+}
+
+std::shared_ptr<rt::Container> ConditionComponent::containerPart(const std::string& name) const {
+  auto found = std::dynamic_pointer_cast<rt::Container>(part(name));
+  if (!found) throw std::runtime_error("pet art child \"" + name + "\" holds no children");
   return found;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "components/GenericCharacterComponent.h"
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Container.h"
 #include "runtime/signal/Signal.h"
 
 // What the condition components share: finding their parts in the look by name, asking the pet
@@ -22,6 +22,8 @@ class ConditionComponent : public GenericCharacterComponent {
 
  protected:
   std::shared_ptr<rt::DisplayObject> part(const std::string& name) const;
+  // A part that holds children of its own.
+  std::shared_ptr<rt::Container> containerPart(const std::string& name) const;
   // A hint hand target: hidden, it still takes part in hit tests.
   std::shared_ptr<rt::DisplayObject> hintTarget(const std::string& name) const;
   // The look's children prefix0, prefix1, … up to the first missing number.

@@ -4,9 +4,8 @@
 
 #include "data/AppData.h"
 #include "mobile/utils/Resizer.h"
-#include "runtime/device/Resets.h"
 
-Displayer::Displayer(Key) {
+Displayer::Displayer(rt::SingletonKey) {
   for (const char* id :
        {BACKGROUND_LAYER, MINIGAME_LAYER, CHARACTER_LAYER, MENU_LAYER, BANDAGES_LAYER, TOOLS_LAYER,
         CONSOLE_LAYER, TUTORIAL_LAYER, UI_LAYER, POPUP_LAYER, CAMERA_LAYER})
@@ -15,13 +14,7 @@ Displayer::Displayer(Key) {
 }
 
 std::shared_ptr<Displayer> Displayer::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] { instance_.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<Displayer>(Key{});
-  return instance_;
+  return rt::Singleton<Displayer>::instance();
 }
 
 void Displayer::addLayer(const std::string& layerName) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/Singleton.h"
 
 // The eleven display layers, back to front, each a plain container found by its id.
 // Promises:
@@ -15,8 +16,6 @@
 // - every add to the background layer refits it through Resizer;
 // - clearing detaches objects; whoever still holds one can add it again.
 class Displayer : public rt::Container {
-  struct Key {};
-
  public:
   static constexpr const char* BACKGROUND_LAYER =
       "com.quillfen.components.display.background_layer";
@@ -31,7 +30,7 @@ class Displayer : public rt::Container {
   static constexpr const char* POPUP_LAYER = "com.quillfen.components.display.popup_layer";
   static constexpr const char* CAMERA_LAYER = "com.quillfen.components.display.camera_layer";
 
-  explicit Displayer(Key);
+  explicit Displayer(rt::SingletonKey);
   static std::shared_ptr<Displayer> getInstance();
 
   const char* className() const override { return "Displayer"; }
@@ -54,7 +53,6 @@ class Displayer : public rt::Container {
  private:
   static void setInput(rt::Container& layer, bool on);
 
-  static inline std::shared_ptr<Displayer> instance_;
   std::map<std::string, std::shared_ptr<rt::Container>> layers_;
   std::vector<std::shared_ptr<rt::Container>> order_;
 };

@@ -22,7 +22,6 @@
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
-#include "runtime/device/Resets.h"
 
 namespace {
 
@@ -45,22 +44,14 @@ rt::Point centre(const rt::DisplayObject& window) {
 
 }  // namespace
 
-GenericUI::GenericUI(Key) {}
+GenericUI::GenericUI(rt::SingletonKey) {}
 
 std::shared_ptr<GenericUI> GenericUI::getInstance() {
-  if (!instance_) {
-    static const bool registered = [] {
-      rt::registerReset([] {
-        instance_.reset();
-        resumed.reset();
-      });
-      return true;
-    }();
-    (void)registered;
-    instance_ = std::make_shared<GenericUI>(Key{});
-    instance_->init();
-  }
-  return instance_;
+  return rt::Singleton<GenericUI>::instance();
+}
+
+void GenericUI::resetClassState() {
+  resumed.reset();
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 
 #include "mobile/ui/buttons/GenericButton.h"
 #include "runtime/display/Container.h"
+#include "runtime/lifetime/Singleton.h"
 #include "runtime/signal/Signal.h"
 
 class SettingsWindow;
@@ -17,9 +18,7 @@ class SettingsWindow;
 //   hideUI only hides;
 // - `resumed` exists from the first getInstance() on and fires once per close of the settings
 //   window by its close control; `exitClicked` once per exit by its exit control.
-class GenericUI : public rt::Container {
-  struct Key {};
-
+class GenericUI : public rt::Container, public rt::TwoStep {
  public:
   static constexpr const char* PLAY_BUTTON = "buttons.play_button";
   static constexpr const char* NEXT_BUTTON = "buttons.next_button";
@@ -34,7 +33,7 @@ class GenericUI : public rt::Container {
   static constexpr const char* RATE_APP_BUTTON = "buttons.rate_app_button";
   static constexpr const char* CAMERA_ROLL_BUTTON = "buttons.camera_roll_button";
 
-  explicit GenericUI(Key);
+  explicit GenericUI(rt::SingletonKey);
   static std::shared_ptr<GenericUI> getInstance();
 
   const char* className() const override { return "GenericUI"; }
@@ -76,7 +75,9 @@ class GenericUI : public rt::Container {
   rt::Signal<>* replaybtnPressed = nullptr;
 
  private:
-  void init();
+  friend class rt::Singleton<GenericUI>;
+  static void resetClassState();
+  void init() override;
   template <class T>
   std::shared_ptr<T> registerButton(const std::string& key, std::shared_ptr<T> button);
   std::shared_ptr<GenericButton> registerPlainButton(const std::string& key,
@@ -88,7 +89,6 @@ class GenericUI : public rt::Container {
   void onSettingsClosed();
   void onSettingsExitClicked();
 
-  static inline std::shared_ptr<GenericUI> instance_;
   std::map<std::string, std::shared_ptr<GenericButton>> buttonsDict;
   std::shared_ptr<SettingsWindow> _settingsWindow;
 };

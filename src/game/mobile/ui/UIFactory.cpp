@@ -5,14 +5,10 @@
 #include "runtime/device/Resets.h"
 
 void UIFactory::registerReset() {
-  static const bool registered = [] {
-    rt::registerReset([] {
-      settingsView.reset();
-      creditsView.reset();
-    });
-    return true;
-  }();
-  (void)registered;
+  static const rt::OnReset onReset([] {
+    settingsView.reset();
+    creditsView.reset();
+  });
 }
 
 std::shared_ptr<SettingsWindow> UIFactory::getSettingsView() {

@@ -5,11 +5,7 @@
 #include "runtime/device/Resets.h"
 
 void AssetFactory::setBlueprint(std::shared_ptr<Blueprint_SD> instance) {
-  static const bool registered = [] {
-    rt::registerReset([] { blueprint_.reset(); });
-    return true;
-  }();
-  (void)registered;
+  static const rt::OnReset onReset([] { blueprint_.reset(); });
   blueprint_ = std::move(instance);
 }
 

@@ -8,14 +8,10 @@
 #include "runtime/device/Resets.h"
 
 void DisplayUtils::registerReset() {
-  static const bool registered = [] {
-    rt::registerReset([] {
-      LEFT_OFFSET = INTERFACE_SCALE = 0;
-      IS_HD_SCREEN = false;
-    });
-    return true;
-  }();
-  (void)registered;
+  static const rt::OnReset onReset([] {
+    LEFT_OFFSET = INTERFACE_SCALE = 0;
+    IS_HD_SCREEN = false;
+  });
 }
 
 void DisplayUtils::computeRescaleFactors(double stageWidth, double stageHeight, double dpi) {

@@ -6,16 +6,10 @@
 #include "runtime/device/Resets.h"
 #include "runtime/display/Container.h"
 
-Resizer::Resizer(Key) {}
+Resizer::Resizer(rt::SingletonKey) {}
 
 std::shared_ptr<Resizer> Resizer::getInstance() {
-  static const bool registered = [] {
-    rt::registerReset([] { instance_.reset(); });
-    return true;
-  }();
-  (void)registered;
-  if (!instance_) instance_ = std::make_shared<Resizer>(Key{});
-  return instance_;
+  return rt::Singleton<Resizer>::instance();
 }
 
 double Resizer::backgroundScale(int screenHeight) {

@@ -4,6 +4,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/Singleton.h"
 
 // Fits the background layer to the screen: scaled by the screen height rounded to three decimals,
 // its bottom child (the scene's backdrop) centred horizontally in screen pixels wherever it
@@ -12,10 +13,8 @@
 // - one instance for the run, reached by getInstance(); tests drop it through rt::resetAll();
 // - without a stage it fits to the last screen it measured, and before any it changes nothing.
 class Resizer {
-  struct Key {};
-
  public:
-  explicit Resizer(Key);
+  explicit Resizer(rt::SingletonKey);
   static std::shared_ptr<Resizer> getInstance();
 
   void resizeContentLayer(rt::DisplayObject& contentLayer, const rt::Stage* stage);
@@ -28,7 +27,6 @@ class Resizer {
   double lastScale() const { return scale_; }
 
  private:
-  static inline std::shared_ptr<Resizer> instance_;
   int width_ = 0;
   int height_ = 0;
   double scale_ = 0;

@@ -183,6 +183,8 @@ void LevelSelectState::shadowFollowsHelicopter() {
 void LevelSelectState::exit() {
   if (tutorial) {
     tutorial->hideTutorial();
+    // The ui layer outlives every screen, so a hand left in it would stay there for the run.
+    tutorial->getPointer()->removeFromParent();
     tutorial.reset();
   }
   if (const auto game = game_.lock()) game->leftFromLevelSelect = true;

@@ -27,13 +27,11 @@ void SettingsBtn::onAddedToStage() {
 }
 
 void SettingsBtn::onDeactivate() {
-  auto& sounds = rt::SoundManager::getInstance();
-  sounds.group("music")->pauseAll();
-  sounds.group("sfx")->setMuted(true);
+  SoundBtn::pauseMusicForDevice();
+  rt::SoundManager::getInstance().group("sfx")->setMuted(true);
 }
 
 void SettingsBtn::onActivate() {
-  auto& sounds = rt::SoundManager::getInstance();
-  if (SoundBtn::_isMusicOn) sounds.group("music")->resumeAll();
-  if (SfxBtn::_isSfxOn) sounds.group("sfx")->setMuted(false);
+  if (SoundBtn::_isMusicOn) SoundBtn::resumeMusicPausedForDevice();
+  if (SfxBtn::_isSfxOn) rt::SoundManager::getInstance().group("sfx")->setMuted(false);
 }

@@ -4,9 +4,5 @@
 
 SfxBtn::SfxBtn(rt::CreateKey key)
     : SoundSwitch(key, "SettingsSfxOnGraphics", "SettingsSfxOffGraphics", "sfx", _isSfxOn) {
-  static const bool registered = [] {
-    rt::registerReset([] { _isSfxOn = true; });
-    return true;
-  }();
-  (void)registered;
+  static const rt::OnReset onReset([] { _isSfxOn = true; });
 }

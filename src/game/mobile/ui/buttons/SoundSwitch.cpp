@@ -45,9 +45,7 @@ void SoundSwitch::onClick(rt::PointerEvent&) {
   const auto group = sounds.group(groupName);
   flag = !flag;
   group->setMuted(!flag);
-  // With the switch off during a device pause the group stays paused; turning it on must let it
-  // be heard again.
-  if (flag) group->resumeAll();
+  if (flag) switchedOn();
   showState();
 }
 

@@ -12,14 +12,17 @@
 // - made through rt::create<T>(), which runs init() once the object is held;
 // - every time it joins the stage it shows the picture of its class-wide flag and listens for
 //   clicks (once, however often it joins);
-// - a click plays the click sound and flips the flag: off mutes the group; on unmutes it and
-//   resumes what a device pause left paused, so the music is heard again from where it was.
+// - a click plays the click sound and flips the flag: off mutes the group, on unmutes it and then
+//   runs switchedOn; a sound paused by anyone else stays paused.
 class SoundSwitch : public rt::Container, public rt::TwoStep {
  public:
   SoundSwitch(rt::CreateKey key, const std::string& onArt, const std::string& offArt,
               std::string group, bool& isOn);
 
   bool isOn() const { return flag; }
+
+ protected:
+  virtual void switchedOn() {}
 
  private:
   void init() override;

@@ -1,0 +1,16 @@
+#include "components/charactercomps/PieceGlide.h"
+
+#include "components/ToolContact.h"
+#include "data/SoundBootstrap.h"
+#include "runtime/anim/Tween.h"
+#include "runtime/sound/SoundManager.h"
+
+void placePiece(rt::Container& container, const std::shared_ptr<rt::DisplayObject>& piece,
+                rt::Point designPoint, double scale, rt::Point to) {
+  const rt::Point local = container.globalToLocal(ToolContact::toStage(designPoint));
+  piece->setPosition(local.x, local.y);
+  container.addChild(piece);
+  piece->setScale(scale);
+  rt::tween::to(piece, 0.5, {{"x", to.x}, {"y", to.y}}, {.ease = rt::ease::sineInOut});
+  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_PLASTER);
+}

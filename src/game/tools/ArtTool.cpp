@@ -1,0 +1,18 @@
+#include "tools/ArtTool.h"
+
+#include "mobile/utils/AssetFactory.h"
+
+ArtTool::ArtTool(const std::string& artKey)
+    : view(AssetFactory::getAsset(artKey)), hotspot(view->getChildByName("hotspot")) {
+  addChild(view);
+}
+
+rt::Point ArtTool::hotspotOffset() const {
+  if (!hotspot) return {};
+  return hotspot->transformTo(this).apply(rt::Point{0, 0});
+}
+
+const rt::Point& ArtTool::hotspotPoint() {
+  const rt::Point offset = hotspotOffset();
+  return refill(x() + offset.x, y() + offset.y);
+}

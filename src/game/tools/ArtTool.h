@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/display/Clip.h"
+#include "tools/GenericTool.h"
+
+// A tool drawn by one picture made from its art key, added as its child at (0, 0). Promises:
+// - the picture's "hotspot" child, when it has one, is the clip the pet's parts are tested
+//   against; hotspotOffset() is where that child's origin lies in the tool's space;
+// - a tool without a "hotspot" answers none from getHotspot.
+class ArtTool : public GenericTool {
+ public:
+  explicit ArtTool(const std::string& artKey);
+
+  std::shared_ptr<rt::DisplayObject> getHotspot() const { return hotspot; }
+  const std::shared_ptr<rt::Clip>& getView() const { return view; }
+
+ protected:
+  rt::Point hotspotOffset() const;
+  // The origin plus the hotspot's offset, refilled into the tool's point.
+  const rt::Point& hotspotPoint();
+
+  std::shared_ptr<rt::Clip> view;
+  std::shared_ptr<rt::DisplayObject> hotspot;
+};

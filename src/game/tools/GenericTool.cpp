@@ -1,0 +1,49 @@
+#include "tools/GenericTool.h"
+
+#include "data/AppData.h"
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Tween.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/Drag.h"
+
+void GenericTool::disconnect() {
+  complete.removeAll();
+  action.removeAll();
+  getMouseUp().removeAll();
+  stopFollowing();
+  rt::tween::killTweensOf(weak_from_this());
+  rt::tween::killChildTweensOf(*this);
+  rt::anim::killDelayedCallsOf(weak_from_this());
+}
+
+void GenericTool::followFinger() {
+  const rt::Point p = pointerOnStage();
+  setPosition(p.x / appScaleY(), p.y / appScaleY());
+  follow();
+}
+
+void GenericTool::follow() {
+  rt::startDrag(shared_from_this());
+}
+
+void GenericTool::stopFollowing() {
+  if (isFollowing()) rt::stopDrag();
+}
+
+bool GenericTool::isFollowing() const {
+  return rt::draggedObject().get() == this;
+}
+
+rt::Point GenericTool::pointerOnStage() const {
+  const rt::Stage* s = stage();
+  return s != nullptr ? s->pointer() : rt::Point{};
+}
+
+const rt::Point& GenericTool::refill(double px, double py) {
+  coords_ = {px, py};
+  return coords_;
+}
+
+double GenericTool::appScaleY() {
+  return AppData::getInstance()->appScaleY;
+}

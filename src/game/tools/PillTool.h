@@ -1,0 +1,7 @@
+#pragma once
+
+#include "tools/GenericTool.h"
+
+// Registered under its key; its own behaviour is not built yet, so it answers its key and does
+// nothing.
+class PillTool : public GenericTool {};
