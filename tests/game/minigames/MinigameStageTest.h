@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/ui/GenericUI.h"
 #include "levels/GenericMinigameLevel.h"

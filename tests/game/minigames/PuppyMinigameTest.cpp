@@ -156,7 +156,7 @@ TEST_F(PuppyMinigameTest, LevelUpsFollowTheTableEveryTenSecondsOfPlay) {
     double minDuration, offsetDuration;
     int speed;
   };
-  const Row rows[] = {{0, 3, 3, 100},     {1, 2.75, 2.5, 110}, {2, 2.5, 2, 120},
+  const Row rows[] = {{0, 3, 3, 100},      {1, 2.75, 2.5, 110}, {2, 2.5, 2, 120},
                       {3, 2.25, 1.5, 130}, {4, 2, 1, 140},      {5, 1.75, 0.5, 150},
                       {6, 1.5, 0.5, 150},  {7, 1.25, 0.5, 150}, {8, 1, 0.5, 150},
                       {9, 1, 0.5, 150}};

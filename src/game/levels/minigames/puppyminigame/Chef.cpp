@@ -49,8 +49,8 @@ void Chef::enterInteract() {
   currentState = INTERACT_STATE;
   handAction->setVisible(true);
   handIdle->setVisible(false);
-  rt::anim::delayedCall(ARM_DELAY, {std::static_pointer_cast<Chef>(shared_from_this()),
-                                    &Chef::armReach});
+  rt::anim::delayedCall(ARM_DELAY,
+                        {std::static_pointer_cast<Chef>(shared_from_this()), &Chef::armReach});
 }
 
 void Chef::armReach() {

@@ -13,8 +13,8 @@ constexpr double SHAKE_TIME = 0.8;
 
 }  // namespace
 
-FoodBowl::FoodBowl(rt::CreateKey, std::shared_ptr<rt::Clip> view, std::string bowlId,
-                   double left, double right, std::function<double()> random)
+FoodBowl::FoodBowl(rt::CreateKey, std::shared_ptr<rt::Clip> view, std::string bowlId, double left,
+                   double right, std::function<double()> random)
     : id(std::move(bowlId)), leftLimit(left), rightLimit(right), random_(std::move(random)) {
   addChild(view);
 }

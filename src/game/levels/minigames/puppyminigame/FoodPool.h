@@ -14,7 +14,8 @@
 // - made through rt::create(random); every item in play takes its step exactly once a frame,
 //   whoever else leaves play in that frame;
 // - a dragged good item over the target is eaten (foodEaten(value, bonus)); a dragged rotten one
-//   only reports foodRotten(true), and every other dragged frame and every release foodRotten(false);
+//   only reports foodRotten(true), and every other dragged frame and every release
+//   foodRotten(false);
 // - an item below y 725 splats (foodDestroyed(item)) and leaves play; eaten and splatted items
 //   return to the stash after their fade, or are only reset when the pool is gone by then.
 class FoodPool : public std::enable_shared_from_this<FoodPool> {

@@ -71,9 +71,8 @@ void PuppyMinigame::initLevel() {
   hotdogBowl = rt::create<FoodBowl>(AssetFactory::getAsset("puppygame.hotdog_bowl_view"),
                                     FoodBowl::HOTDOG_BOWL, hotdogLeftLimit(), HOTDOG_RIGHT, rules);
   hotdogBowl->setPosition(HOTDOG_RIGHT, 48);
-  burgerBowl =
-      rt::create<FoodBowl>(AssetFactory::getAsset("puppygame.burger_bowl_view"),
-                           FoodBowl::BURGER_BOWL, BURGER_LEFT, burgerRightLimit(), rules);
+  burgerBowl = rt::create<FoodBowl>(AssetFactory::getAsset("puppygame.burger_bowl_view"),
+                                    FoodBowl::BURGER_BOWL, BURGER_LEFT, burgerRightLimit(), rules);
   burgerBowl->setPosition(BURGER_LEFT, 50);
   pool = rt::create<FoodPool>(rules);
   pool->foodEaten.add(self, &PuppyMinigame::onFoodEaten);
@@ -95,9 +94,9 @@ void PuppyMinigame::initLevel() {
   stars->setPosition(BURST_X, BURST_Y);
   stars->emitterEmpty().add(self, &PuppyMinigame::onEmitterComplete);
   for (const std::shared_ptr<rt::DisplayObject>& object :
-       std::initializer_list<std::shared_ptr<rt::DisplayObject>>{
-           chef, hotdogBowl, burgerBowl, bar, pinkChair, yellowChair, splatContainer, puppy,
-           renderer})
+       std::initializer_list<std::shared_ptr<rt::DisplayObject>>{chef, hotdogBowl, burgerBowl, bar,
+                                                                 pinkChair, yellowChair,
+                                                                 splatContainer, puppy, renderer})
     layers->addChildToLayer(object, Displayer::BACKGROUND_LAYER);
 }
 
