@@ -6,8 +6,10 @@ target_compile_options(mossmend_warnings INTERFACE -Wall -Wextra -Wpedantic -Wsh
                        -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
 
 if(MOSSMEND_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # float-cast-overflow is not part of "undefined" and catches a number too large for its integer.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(MOSSMEND_FUZZ)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/BasicCommands.h"
+#include "app/Printable.h"
 #include "app/RuntimeSetup.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/artsheet/ContactSheet.h"
@@ -125,7 +126,7 @@ ScriptCommands scriptCommands() {
     return [path = args.word(0)](ScriptRun& run) {
       std::string error;
       if (!rt::writeStageShot(*run.host.stage(), path, &error))
-        throw std::runtime_error("shot " + path + ": " + error);
+        throw std::runtime_error("shot " + printable(path, 200) + ": " + error);
     };
   });
   return commands;

@@ -5,11 +5,17 @@
 #include <iostream>
 #include <vector>
 
+#include "app/Printable.h"
+
 namespace app {
 
 namespace {
 
-// "1024x768" into its two positive numbers.
+// Beyond this a picture of the stage no longer fits in memory comfortably.
+constexpr int kWidestSide = 8192;
+constexpr double kHighestDpi = 10000;
+
+// "1024x768" into its two positive numbers, neither above kWidestSide.
 std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   const auto x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
@@ -19,7 +25,7 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   const auto [wEnd, wErr] = std::from_chars(begin, begin + x, w);
   const auto [hEnd, hErr] = std::from_chars(begin + x + 1, end, h);
   if (wErr != std::errc{} || hErr != std::errc{} || wEnd != begin + x || hEnd != end || w <= 0 ||
-      h <= 0)
+      h <= 0 || w > kWidestSide || h > kWidestSide)
     return std::nullopt;
   return std::pair{w, h};
 }
@@ -34,7 +40,17 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
   cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock");
   cli.add_option("--size", size, "Stage size in pixels, WxH (default 1024x768)");
   cli.add_option("--dpi", o.dpi, "Screen DPI (default the display's)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](const std::string& text) -> std::string {
+            double dpi = 0;
+            const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), dpi);
+            // Written so that NaN fails too.
+            if (err == std::errc{} && end == text.data() + text.size() && dpi >= 0 &&
+                dpi <= kHighestDpi)
+              return {};
+            return "expected a number from 0 to " + std::to_string(static_cast<int>(kHighestDpi));
+          },
+          "in [0 - 10000]"));
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--data-dir", o.dataDir, "Folder of the save record, logs and snapshots");
   cli.add_flag("--verbose", o.verbose, "Write debug lines to stderr");
@@ -50,7 +66,10 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
       throw CLI::ValidationError("--data-dir", "must name a folder");
     if (!size.empty()) {
       const auto wh = parseSize(size);
-      if (!wh) throw CLI::ValidationError("--size", "expected WxH, got " + size);
+      if (!wh)
+        throw CLI::ValidationError("--size", "expected WxH, each from 1 to " +
+                                                 std::to_string(kWidestSide) + ", got " +
+                                                 printable(size));
       o.width = wh->first;
       o.height = wh->second;
     }
@@ -58,7 +77,8 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
     std::cout << cli.help();
     return 0;
   } catch (const CLI::ParseError& e) {
-    std::cerr << e.what() << "\n" << cli.help();
+    // The messages quote the words given, which may be long or hold control bytes.
+    std::cerr << printable(e.what(), 400) << "\n" << cli.help();
     return 2;
   }
   if (!artSheet.empty()) {

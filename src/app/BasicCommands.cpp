@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/Printable.h"
 #include "app/TreeText.h"
 
 namespace app {
@@ -23,7 +24,7 @@ void writeTree(const rt::Stage& stage, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << treeText(stage);
   out.close();
-  if (!out) throw std::runtime_error("tree " + path + ": cannot be written");
+  if (!out) throw std::runtime_error("tree " + printable(path, 200) + ": cannot be written");
 }
 
 }  // namespace

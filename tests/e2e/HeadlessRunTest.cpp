@@ -105,7 +105,19 @@ TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
       {"empty data folder", nullptr, "--headless --data-dir ''", 2,
        "--data-dir: must name a folder"},
       {"missing script", nullptr, "--headless --script gone.txt", 2,
-       "script gone.txt: cannot be opened"},
+       "script gone.txt: cannot open"},
+      {"script is a folder", nullptr, "--headless --script .", 2,
+       "script .: is a folder, not a file"},
+      {"huge size", nullptr, "--headless --size 100000x100000", 2,
+       "--size: expected WxH, each from 1 to 8192"},
+      {"dpi not a number", nullptr, "--headless --dpi nan", 2,
+       "--dpi: expected a number from 0 to 10000"},
+      {"endless wait", "tree t.txt\nwait 1e18\n", "--headless --script s.txt", 2,
+       "script s.txt:2: wait: 1e18 seconds is too long"},
+      {"endless drag", "tree t.txt\ndrag 0 0 100 100 1e15\n", "--headless --script s.txt", 2,
+       "script s.txt:2: drag: 1e15 seconds is too long"},
+      {"far point", "tree t.txt\ntap 1e300 5\n", "--headless --script s.txt", 2,
+       "script s.txt:2: tap: 1e300 is not a stage coordinate"},
       {"unknown command", "tree t.txt\nwait 1\nfly 3 4\n", "--headless --script s.txt", 2,
        "script s.txt:3: unknown command \"fly\""},
       {"missing argument", "tree t.txt\n\n# x\ntap 10\n", "--headless --script s.txt", 2,
@@ -130,6 +142,33 @@ TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
       EXPECT_TRUE(name == "out.txt" || name == "err.txt" || name == "s.txt")
           << c.what << ": wrote " << name;
     }
+  }
+}
+
+TEST(HeadlessRun, ErrorsShowTheOffendingWordShortAndPrintable) {
+  const std::string longNumber(100'000, '9');
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string args;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"long word", "move 1 " + longNumber + "x\n", "--headless --script s.txt",
+       "move: \"" + longNumber.substr(0, 40) + "...\" is not a number"},
+      {"control bytes", "tap 1 \x1b[2J\xff\n", "--headless --script s.txt",
+       "tap: \"\\x1B[2J\\xFF\" is not a number"},
+      {"long option value", "", "--headless --size " + longNumber,
+       "got " + longNumber.substr(0, 40) + "..."},
+  };
+  for (const auto& c : cases) {
+    AppRun r("echo");
+    r.write("s.txt", c.script);
+    r.run(MOSSMEND_APP, c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.what;
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << c.what << ": " << r.err.substr(0, 400);
+    EXPECT_LT(r.err.size(), 2000u) << c.what;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.what;
   }
 }
 

@@ -148,34 +148,49 @@ TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
   const std::vector<bool> progress = {true,  true,  false, false, false, false,
                                       false, false, false, false, false, false};
   const std::vector<std::int64_t> outfits = {1, 2, 3, 4, 5, 0};
-  for (const auto& c : cases) {
-    restart();
-    std::filesystem::remove_all(dataFolder());
-    rt::StoredValues good = {{"levelsCompletion", progress},
-                             {"characterClothing", outfits},
-                             {"characterAccesory", outfits},
-                             {"firstGame_1", true},
-                             {"galleryVisited", std::int64_t{1}}};
-    good[c.key] = c.damaged;
-    writeStored(good);
-    logged_.clear();
+  const rt::StoredValues good = {{"levelsCompletion", progress},
+                                 {"characterClothing", outfits},
+                                 {"characterAccesory", outfits},
+                                 {"firstGame_1", true},
+                                 {"galleryVisited", std::int64_t{1}}};
+  for (const bool goodBackup : {false, true}) {
+    for (const auto& c : cases) {
+      const std::string key = c.key;
+      const std::string where = key + (goodBackup ? " with a good backup" : " alone");
+      restart();
+      std::filesystem::remove_all(dataFolder());
+      // The values pass the record's checksum; only the game can tell they are wrong.
+      if (goodBackup) writeStored(good);
+      rt::StoredValues damaged = good;
+      damaged[c.key] = c.damaged;
+      writeStored(damaged);
+      logged_.clear();
 
-    const auto data = AppData::getInstance();
-    const std::string key = c.key;
-    const std::vector<int> loadedOutfits(outfits.begin(), outfits.end());
-    EXPECT_EQ(data->getLevelsCompletion(),
-              key == "levelsCompletion" ? std::vector<bool>{} : progress)
-        << key;
-    EXPECT_EQ(data->getCharacterClothing(),
-              key == "characterClothing" ? kClothingDefaults : loadedOutfits)
-        << key;
-    EXPECT_EQ(data->getCharacterAccesory(),
-              key == "characterAccesory" ? kAccesoryDefaults : loadedOutfits)
-        << key;
-    EXPECT_EQ(AppData::firstGame(), key != "firstGame_1") << key;
-    EXPECT_EQ(AppData::galleryVisited(), key == "galleryVisited" ? -1 : 1) << key;
-    EXPECT_TRUE(loggedAbout(key)) << key;
+      const auto data = AppData::getInstance();
+      const bool lost = !goodBackup;
+      const std::vector<int> loadedOutfits(outfits.begin(), outfits.end());
+      EXPECT_EQ(data->getLevelsCompletion(),
+                lost && key == "levelsCompletion" ? std::vector<bool>{} : progress)
+          << where;
+      EXPECT_EQ(data->getCharacterClothing(),
+                lost && key == "characterClothing" ? kClothingDefaults : loadedOutfits)
+          << where;
+      EXPECT_EQ(data->getCharacterAccesory(),
+                lost && key == "characterAccesory" ? kAccesoryDefaults : loadedOutfits)
+          << where;
+      EXPECT_EQ(AppData::firstGame(), !(lost && key == "firstGame_1")) << where;
+      EXPECT_EQ(AppData::galleryVisited(), lost && key == "galleryVisited" ? -1 : 1) << where;
+      EXPECT_TRUE(loggedAbout(key)) << where;
+      EXPECT_EQ(loggedAbout(".bak"), goodBackup) << where;
+    }
   }
+}
+
+TEST_F(AppDataTest, AValueTakenFromTheBackupIsWhatTheNextSaveKeeps) {
+  writeStored({{"firstGame_1", true}});
+  writeStored({{"firstGame_1", std::int64_t{1}}});
+  AppData::setGalleryVisited(1);
+  EXPECT_EQ(storedRecord().getBool("firstGame_1"), true);
 }
 
 TEST_F(AppDataTest, UnreadableRecordStartsAsAFirstStart) {

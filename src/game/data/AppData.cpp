@@ -54,54 +54,56 @@ void AppData::resetClassState() {
   WIDTH_SCALE = HEIGHT_SCALE = NEW_WIDTH = NEW_HEIGHT = 0;
 }
 
-void AppData::warnDamaged(const char* key, const char* expected) const {
-  rt::log::warning("saved record " + record_.path().string() + ": \"" + key + "\" is not " +
-                   expected + "; using its default");
+template <class T>
+std::optional<T> AppData::loadChecked(const char* key, const char* expected,
+                                      bool (*valid)(const T&)) {
+  if (!record_.has(key)) return std::nullopt;
+  const auto passes = [valid](const std::optional<rt::StoredValue>& value) {
+    const T* held = value ? std::get_if<T>(&*value) : nullptr;
+    return held != nullptr && valid(*held);
+  };
+  if (const auto value = record_.get(key); passes(value)) return std::get<T>(*value);
+  const std::string found =
+      "saved record " + record_.path().string() + ": \"" + key + "\" is not " + expected;
+  if (const auto kept = record_.backupGet(key); passes(kept)) {
+    rt::log::warning(found + "; using the one in " + record_.backupPath().string());
+    // Kept in the record too, so the next flush does not write the damaged value again.
+    record_.set(key, *kept);
+    return std::get<T>(*kept);
+  }
+  rt::log::warning(found + "; using its default");
+  return std::nullopt;
 }
 
 void AppData::load() {
   // A key counts only when it holds a list, true or a number other than 0; false and 0 are
   // what an untouched key reads as.
-  if (record_.has(LEVELS_COMPLETION)) {
-    // The map writes all twelve flags, but a list of another length still keeps the progress it
-    // holds: a missing flag reads as not completed, flags past the twelfth name no level.
-    if (auto flags = record_.getBoolList(LEVELS_COMPLETION)) {
-      if (flags->size() > kCompletionFlags) {
-        rt::log::warning("saved record " + record_.path().string() + ": \"" + LEVELS_COMPLETION +
-                         "\" has " + std::to_string(flags->size()) +
-                         " flags; reading the first twelve");
-        flags->resize(kCompletionFlags);
-      }
-      levelsCompletion_ = std::move(*flags);
-    } else {
-      warnDamaged(LEVELS_COMPLETION, "a list of flags");
+  // The map writes all twelve flags, but a list of another length still keeps the progress it
+  // holds: a missing flag reads as not completed, flags past the twelfth name no level.
+  if (auto flags = loadChecked<std::vector<bool>>(LEVELS_COMPLETION, "a list of flags",
+                                                  [](const std::vector<bool>&) { return true; })) {
+    if (flags->size() > kCompletionFlags) {
+      rt::log::warning("saved record " + record_.path().string() + ": \"" + LEVELS_COMPLETION +
+                       "\" has " + std::to_string(flags->size()) +
+                       " flags; reading the first twelve");
+      flags->resize(kCompletionFlags);
     }
+    levelsCompletion_ = std::move(*flags);
   }
   characterClothing_ = loadOutfits(CHARACTER_CLOTHING).value_or(kClothingDefaults);
   characterAccesory_ = loadOutfits(CHARACTER_ACCESORY).value_or(kAccesoryDefaults);
-
-  if (record_.has(FIRST_GAME)) {
-    if (const auto flag = record_.getBool(FIRST_GAME))
-      firstGame_ = *flag;
-    else
-      warnDamaged(FIRST_GAME, "a flag");
-  }
-  if (record_.has(GALLERY_VISITED)) {
-    if (const auto value = record_.getInt(GALLERY_VISITED)) {
-      if (*value != 0) galleryVisited_ = static_cast<int>(*value);
-    } else {
-      warnDamaged(GALLERY_VISITED, "a number");
-    }
-  }
+  if (const auto flag = loadChecked<bool>(FIRST_GAME, "a flag", [](const bool&) { return true; }))
+    firstGame_ = *flag;
+  if (const auto value = loadChecked<std::int64_t>(GALLERY_VISITED, "a number",
+                                                   [](const std::int64_t&) { return true; });
+      value && *value != 0)
+    galleryVisited_ = static_cast<int>(*value);
 }
 
-std::optional<std::vector<int>> AppData::loadOutfits(const char* key) const {
-  if (!record_.has(key)) return std::nullopt;
-  const auto values = record_.getIntList(key);
-  if (!values || values->size() != kOutfitSlots) {
-    warnDamaged(key, "six outfit indices");
-    return std::nullopt;
-  }
+std::optional<std::vector<int>> AppData::loadOutfits(const char* key) {
+  const auto values = loadChecked<std::vector<std::int64_t>>(
+      key, "six outfit indices", [](const auto& v) { return v.size() == kOutfitSlots; });
+  if (!values) return std::nullopt;
   return std::vector<int>(values->begin(), values->end());
 }
 

@@ -12,8 +12,9 @@
 // Promises:
 // - one instance for the run, reached by getInstance(); the first call opens the record in the
 //   data folder and loads every key; tests drop it through rt::resetAll();
-// - a key that is absent, or stored with another type or length, loads as its default, with a
-//   warning naming the record's file and the key; loading never throws;
+// - a key that is absent loads as its default; one stored with another type or length loads from
+//   the backup when the backup's is good, else as its default, with a warning naming the
+//   record's file and the key; loading never throws;
 // - the lists reach the disk only through saveData; the two flags are flushed by their setters;
 //   a refused flush is logged by the storage and reported as false, never as saved;
 // - the geometry is unset (0) until measureScreen and fixed by it from then on.
@@ -64,8 +65,11 @@ class AppData {
   // Forgets the folder and the measured geometry.
   static void resetClassState();
   void load();
-  std::optional<std::vector<int>> loadOutfits(const char* key) const;
-  void warnDamaged(const char* key, const char* expected) const;
+  // The value under `key` when it is a T that passes `valid`, else the backup's when that one
+  // does, else none (with a warning either way); none and no warning when the key is absent.
+  template <class T>
+  std::optional<T> loadChecked(const char* key, const char* expected, bool (*valid)(const T&));
+  std::optional<std::vector<int>> loadOutfits(const char* key);
 
   static inline std::optional<std::filesystem::path> folder_;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -146,11 +147,23 @@ Rect geometryBounds(const Path& path) {
   return bounds;
 }
 
-void checkReach(const Path& path) {
+bool withinReach(double v) {
+  return std::fabs(v) <= kMaxReach;  // false for NaN too
+}
+
+// The path's points, taken by `toFile` to the file's own coordinates, stay within the reach.
+void checkReach(const Path& path, const Matrix& toFile) {
   for (const auto& command : path.commands())
-    for (const Point& p : command.p)
-      if (!(std::fabs(p.x) <= kMaxReach && std::fabs(p.y) <= kMaxReach))
+    for (const Point& local : command.p)
+      if (const Point p = toFile.apply(local); !(withinReach(p.x) && withinReach(p.y)))
         throw ValueError("the drawing reaches beyond ±1000000 units");
+}
+
+// A transform that takes one unit, or the origin, beyond the reach would carry whatever it holds
+// there, texts and pictures included.
+void checkReach(const Matrix& toFile) {
+  for (const double v : {toFile.a, toFile.b, toFile.c, toFile.d, toFile.tx, toFile.ty})
+    if (!withinReach(v)) throw ValueError("a transform reaches beyond ±1000000 units");
 }
 
 std::string collapsedText(const pugi::xml_node& element) {
@@ -322,8 +335,10 @@ class Builder {
     std::shared_ptr<DisplayObject> object;
     Matrix local = here.outer;
     if (tag == "g") {
+      const Matrix parent = std::exchange(toFile_, toFile_ * local);
       auto clip = make<Clip>();
       fillClip(element, *clip, style);
+      toFile_ = parent;
       object = clip;
     } else if (tag == "text") {
       object = buildText(element, style);
@@ -343,14 +358,15 @@ class Builder {
       if (here.name.empty() && !here.hidden) {
         path.opacity = here.opacity;
         path.transform(here.outer);
-        checkReach(path);
+        checkReach(path, toFile_);
         return {nullptr, {std::move(path)}};
       }
-      checkReach(path);
+      checkReach(path, toFile_ * local);
       auto shape = make<Shape>();
       shape->addPath(std::move(path));
       object = shape;
     }
+    checkReach(toFile_ * local);
     object->setName(here.name);
     place(*object, local);
     object->setAlpha(here.opacity);
@@ -507,6 +523,8 @@ class Builder {
   std::map<std::string, svg::GradientSpec> gradients_;
   std::map<std::string, std::shared_ptr<const Image>> images_;
   std::vector<pugi::xml_node> expanding_;
+  // From the coordinates of the clip being filled to the file's own.
+  Matrix toFile_;
   int objects_ = 0;
   int depth_ = 0;
 };

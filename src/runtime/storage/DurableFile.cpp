@@ -58,33 +58,40 @@ std::string timeStamp() {
 
 }  // namespace
 
-bool replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
-                        const std::filesystem::path& backup, std::string* error) {
+Replacement replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
+                               const std::filesystem::path& backup, std::string* error) {
+  const auto refuse = [error](const std::filesystem::path& file, const std::string& what, int err) {
+    fail(error, file, what, err);
+    return Replacement::Refused;
+  };
   // A fresh name, created exclusively: a link planted beside the target is never written through.
   std::string name = target.string() + ".tmp-XXXXXX";
   Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
-  if (out.fd < 0) return fail(error, target.string() + ".tmp-*", "cannot create", errno);
+  if (out.fd < 0) return refuse(target.string() + ".tmp-*", "cannot create", errno);
   const std::filesystem::path temporary = name;
-  const auto discard = [&](const std::string& what) {
+  // Names the file the step failed on.
+  const auto discard = [&](const std::filesystem::path& file, const std::string& what) {
     const int err = errno;
     ::unlink(temporary.c_str());
-    return fail(error, temporary, what, err);
+    return refuse(file, what, err);
   };
-  if (!writeAll(out.fd, bytes)) return discard("cannot write");
-  if (::fsync(out.fd) != 0) return discard("cannot sync");
-  if (::close(out.release()) != 0) return discard("cannot close");
+  if (!writeAll(out.fd, bytes)) return discard(temporary, "cannot write");
+  if (::fsync(out.fd) != 0) return discard(temporary, "cannot sync");
+  if (::close(out.release()) != 0) return discard(temporary, "cannot close");
 
   std::error_code ec;
   const bool hadTarget = std::filesystem::exists(target, ec);
   if (hadTarget && ::rename(target.c_str(), backup.c_str()) != 0)
-    return discard("cannot keep the previous copy as " + backup.string());
+    return discard(target, "cannot keep it as the backup " + backup.string());
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int err = errno;
     if (hadTarget) ::rename(backup.c_str(), target.c_str());
     ::unlink(temporary.c_str());
-    return fail(error, target, "cannot move the new copy into place", err);
+    return refuse(target, "cannot move the new copy into place", err);
   }
-  return syncFolder(target.parent_path().empty() ? "." : target.parent_path(), error);
+  if (!syncFolder(target.parent_path().empty() ? "." : target.parent_path(), error))
+    return Replacement::InPlaceNotSynced;
+  return Replacement::Done;
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,

@@ -7,14 +7,20 @@
 
 namespace rt {
 
+enum class Replacement {
+  Done,              // the new contents are in place and on disk
+  InPlaceNotSynced,  // in place, but the folder could not be synced: a power cut may undo it
+  Refused,           // the old file is untouched
+};
+
 // Replaces `target` with `bytes` so that a crash or a refused write at any moment leaves either
 // the old or the new contents under `target` or, in the instant between two renames, the old
 // contents under `backup`. The bytes go to a temporary of a fresh name beside the target (created
 // exclusively, so nothing planted there is followed), are synced, the current target (when there
-// is one) becomes `backup`, the temporary is renamed over the target and the folder is synced. On
-// failure returns false, leaves the old file in place and says why in `error` (naming the file).
-bool replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
-                        const std::filesystem::path& backup, std::string* error);
+// is one) becomes `backup`, the temporary is renamed over the target and the folder is synced.
+// Unless Done, says why in `error`, naming the file the step failed on.
+Replacement replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
+                               const std::filesystem::path& backup, std::string* error);
 
 // Renames a damaged file to "<file>.damaged-<date>-<time>" (with "-2", "-3"… when taken) so that
 // it is kept for inspection but never read again. Returns the new path, or empty with the reason.

@@ -23,19 +23,24 @@ struct Attempt {
   StoredValues values;
 };
 
+// One copy's values, or empty with the fault.
+std::optional<StoredValues> readCopy(const std::filesystem::path& file, const std::string& name,
+                                     std::string* fault) {
+  try {
+    if (const auto text = readRegularFile(file, kLargestRecord, fault))
+      return parseRecordText(*text, name, fault);
+  } catch (const std::bad_alloc&) {
+    *fault = "does not fit in memory";
+  }
+  return std::nullopt;
+}
+
 // Reads one copy; a damaged or unreadable copy is moved aside so it is never read nor replaced.
 Attempt tryCopy(const std::filesystem::path& file, const std::string& name) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec) && !ec) return {};
   std::string fault;
-  std::optional<StoredValues> values;
-  try {
-    if (const auto text = readRegularFile(file, kLargestRecord, &fault))
-      values = parseRecordText(*text, name, &fault);
-  } catch (const std::bad_alloc&) {
-    fault = "does not fit in memory";
-  }
-  if (values) return {Found::Good, std::move(*values)};
+  if (auto values = readCopy(file, name, &fault)) return {Found::Good, std::move(*values)};
 
   std::string moveError;
   if (const auto aside = moveAside(file, &moveError))
@@ -74,6 +79,9 @@ void Record::load() {
   if (primary.found == Found::Good) {
     values_ = std::move(primary.values);
     origin_ = RecordOrigin::Loaded;
+    // Only a source of single keys: a damaged backup is left for the next flush to replace.
+    std::string fault;
+    backupValues_ = readCopy(backupPath_, name_, &fault).value_or(StoredValues{});
     return;
   }
   Attempt backup = tryCopy(backupPath_, name_);
@@ -94,6 +102,12 @@ void Record::load() {
 std::optional<StoredValue> Record::get(const std::string& key) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<StoredValue> Record::backupGet(const std::string& key) const {
+  const auto it = backupValues_.find(key);
+  if (it == backupValues_.end()) return std::nullopt;
   return it->second;
 }
 
@@ -118,10 +132,20 @@ bool Record::flush(std::string* error) {
   std::string why;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  if (ec)
+  if (ec) {
     why = folder_.string() + ": cannot create the folder: " + ec.message();
-  else if (replaceFileDurably(path_, formatRecordText(name_, values_), backupPath_, &why))
-    return true;
+  } else {
+    switch (replaceFileDurably(path_, formatRecordText(name_, values_), backupPath_, &why)) {
+      case Replacement::Done:
+        return true;
+      case Replacement::InPlaceNotSynced:
+        log::warning("storage: record \"" + name_ + "\" is saved in " + path_.string() +
+                     ", but a power cut may bring back the previous copy: " + why);
+        return true;
+      case Replacement::Refused:
+        break;
+    }
+  }
   log::error("storage: record \"" + name_ + "\" was not saved: " + why);
   if (error) *error = why;
   return false;

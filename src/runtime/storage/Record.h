@@ -22,7 +22,9 @@ enum class RecordOrigin {
 //   each fault is logged with the file it was found in;
 // - changes stay in memory until flush, which returns only once the file is on disk: the old
 //   contents or the new, never a mix; the copy it replaces is kept as the backup;
-// - a refused write is logged and flush returns false; the file keeps its last good contents.
+// - a refused write is logged and flush returns false; the file keeps its last good contents;
+// - a new file in place whose folder could not be synced is saved (flush returns true) with a
+//   warning that a power cut may bring back the previous copy.
 class Record {
  public:
   static Record open(const std::filesystem::path& folder, const std::string& name);
@@ -40,6 +42,9 @@ class Record {
   std::optional<std::vector<bool>> getBoolList(const std::string& key) const;
   std::optional<std::vector<std::int64_t>> getIntList(const std::string& key) const;
   const StoredValues& values() const { return values_; }
+  // The backup's value under `key`, for a key whose value the caller finds damaged. Empty when
+  // the record was not read from its file, the backup is absent or damaged, or lacks the key.
+  std::optional<StoredValue> backupGet(const std::string& key) const;
 
   void set(const std::string& key, StoredValue value);
   void erase(const std::string& key) { values_.erase(key); }
@@ -57,6 +62,7 @@ class Record {
   std::filesystem::path path_;
   std::filesystem::path backupPath_;
   StoredValues values_;
+  StoredValues backupValues_;
   RecordOrigin origin_ = RecordOrigin::New;
 };
 

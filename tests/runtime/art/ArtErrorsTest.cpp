@@ -43,6 +43,17 @@ TEST(ArtErrors, NameTheFileTheLineAndWhatIsWrong) {
       {"<rect width='1' height='1'><rect/></rect>", "may not stand inside <rect>"},
       {"<g></h>", "not well-formed XML"},
       {"<rect width='1e7' height='1'/>", "reaches beyond"},
+      // Transforms count too, however they are nested and whatever they carry.
+      {"<g transform='scale(1e300)'><rect width='1' height='1'/></g>", "drawing reaches beyond"},
+      {"<g transform='scale(1e300)'/>", "a transform reaches beyond"},
+      {"<g transform='scale(1e200)'><g transform='scale(1e200)'/></g>",
+       "a transform reaches beyond"},
+      {"<g transform='scale(1000)'><g transform='scale(1000)'><rect id='r' width='2' "
+       "height='2'/></g></g>",
+       "drawing reaches beyond"},
+      {"<g transform='translate(2e6 0)'/>", "a transform reaches beyond"},
+      {"<text x='1e300'>x</text>", "a transform reaches beyond"},
+      {"<g id='a'/><use href='#a' x='1e300'/>", "a transform reaches beyond"},
   };
   for (const auto& c : cases) {
     const std::string svg = std::string("<svg xmlns='http://www.w3.org/2000/svg'>\n") +

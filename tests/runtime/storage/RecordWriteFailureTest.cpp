@@ -47,14 +47,22 @@ struct FileSizeLimit {
   }
 };
 
-TEST(RecordWriteFailure, AWriteCutShortLeavesTheLastGoodCopyInPlace) {
+// A record saved once, whose next flush the test makes fail; the log is silenced meanwhile.
+struct SavedOnce : ::testing::Test {
   TempFolder folder;
-  rt::log::setSink([](rt::log::Level, const std::string&) {});
-  auto record = rt::Record::open(folder.path, "com.quillfen.stuff");
-  record.set("firstGame_1", true);
-  ASSERT_TRUE(record.flush());
-  const std::string saved = readBytes(record.path());
+  rt::Record record = rt::Record::open(folder.path, "com.quillfen.stuff");
+  std::string saved;
 
+  void SetUp() override {
+    rt::log::setSink([](rt::log::Level, const std::string&) {});
+    record.set("firstGame_1", true);
+    ASSERT_TRUE(record.flush());
+    saved = readBytes(record.path());
+  }
+  void TearDown() override { rt::log::setSink({}); }
+};
+
+TEST_F(SavedOnce, AWriteCutShortLeavesTheLastGoodCopyInPlace) {
   record.set("levelsCompletion", std::vector<bool>(12, true));
   bool flushed = true;
   std::string why;
@@ -62,7 +70,6 @@ TEST(RecordWriteFailure, AWriteCutShortLeavesTheLastGoodCopyInPlace) {
     FileSizeLimit limit(saved.size() + 8);
     flushed = record.flush(&why);
   }
-  rt::log::setSink({});
   EXPECT_FALSE(flushed);
   EXPECT_NE(why.find("cannot write"), std::string::npos) << why;
   EXPECT_EQ(readBytes(record.path()), saved);
@@ -71,6 +78,17 @@ TEST(RecordWriteFailure, AWriteCutShortLeavesTheLastGoodCopyInPlace) {
   const auto reopened = rt::Record::open(folder.path, "com.quillfen.stuff");
   EXPECT_EQ(reopened.origin(), rt::RecordOrigin::Loaded);
   EXPECT_FALSE(reopened.has("levelsCompletion"));
+}
+
+TEST_F(SavedOnce, ABackupThatCannotBeReplacedNamesTheRecordAndKeepsItsContents) {
+  // A folder with something in it cannot be renamed over.
+  std::filesystem::create_directories(record.backupPath() / "in-the-way");
+  record.set("galleryVisited", std::int64_t{1});
+  std::string why;
+  EXPECT_FALSE(record.flush(&why));
+  EXPECT_EQ(why.rfind(record.path().string() + ": cannot keep it as the backup", 0), 0u) << why;
+  EXPECT_EQ(why.find(".tmp"), std::string::npos) << why;
+  EXPECT_EQ(readBytes(record.path()), saved);
 }
 
 }  // namespace
