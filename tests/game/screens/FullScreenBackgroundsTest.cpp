@@ -6,7 +6,7 @@
 
 #include "ScreenTest.h"
 #include "components/ScrollableLevelSelect.h"
-#include "runtime/render/Png.h"
+#include "runtime/image/Png.h"
 #include "runtime/render/RenderToImage.h"
 
 namespace {
