@@ -1,6 +1,7 @@
 #include "MossmendGame.h"
 
 #include "components/ui/GenericUI.h"
+#include "levels/LevelsEnum.h"
 #include "mobile/utils/AssetFactory.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
@@ -123,6 +124,6 @@ void MossmendGame::onGalleryVisited() {
 // The completion flags are the map's to mark and save, since the map shows them.
 void MossmendGame::onLevelComplete(std::string id, bool completed, std::string type) {
   if (completed) levelSelector->updateButtonsState(id);
-  if (type == "care") justCompletedCareLevel = true;
+  if (type == LevelsEnum::LEVEL_TYPE_CARE) justCompletedCareLevel = true;
   changeState(LEVEL_SELECT_STATE);
 }
