@@ -1,9 +1,12 @@
 # mossmend_runtime_module(name [DEPS modules...] [LIBS libraries...])
-# Builds src/runtime/<name>/*.cpp into mossmend_<name> (an interface library when it has none).
+# Builds src/runtime/<name>/*.cpp and its detail/*.cpp into mossmend_<name> (an interface library
+# when it has none). detail/ holds the headers only the module itself, its tests, benchmarks and
+# fuzzers include.
 set(MOSSMEND_RUNTIME_MODULES "" CACHE INTERNAL "")
 function(mossmend_runtime_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
   set(target mossmend_${name})
   set(deps "")
   foreach(dep IN LISTS ARG_DEPS)
@@ -28,7 +31,8 @@ function(mossmend_test name)
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock

@@ -12,6 +12,12 @@ if(MOSSMEND_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+option(MOSSMEND_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(MOSSMEND_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(MOSSMEND_FUZZ)
   # Instrument every library for coverage; the fuzz targets add the fuzzer's own main.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "runtime/art/ArtError.h"
-#include "runtime/art/ArtLoader.h"
+#include "runtime/art/detail/ArtLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/art/ArtClass.h"
-#include "runtime/art/ArtLoader.h"
+#include "runtime/art/detail/ArtLoader.h"
 
 namespace {
 

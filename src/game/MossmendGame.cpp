@@ -1,11 +1,22 @@
 #include "MossmendGame.h"
 
+#include "components/display/Displayer.h"
+#include "components/mapcomps/MovingHelicopter.h"
 #include "components/ui/GenericUI.h"
+#include "data/AppData.h"
+#include "levels/LevelCreator.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelsEnum.h"
+#include "levels/levelselect/LevelSelectMap.h"
 #include "mobile/utils/AssetFactory.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
 #include "states/gamestates/PlayState.h"
 #include "states/gamestates/StartState.h"
+
+MossmendGame::MossmendGame(rt::CreateKey) {}
+
+MossmendGame::~MossmendGame() = default;
 
 std::shared_ptr<MossmendGame> MossmendGame::create() {
   auto game = rt::create<MossmendGame>();
@@ -123,6 +134,6 @@ void MossmendGame::onGalleryVisited() {
 // The completion flags are the map's to mark and save, since the map shows them.
 void MossmendGame::onLevelComplete(std::string id, bool completed, std::string type) {
   if (completed) levelSelector->updateButtonsState(id);
-  if (type == "care") justCompletedCareLevel = true;
+  if (type == LevelsEnum::LEVEL_TYPE_CARE) justCompletedCareLevel = true;
   changeState(LEVEL_SELECT_STATE);
 }

@@ -22,7 +22,10 @@ TEST_F(ShellArtTest, ScreensArtLoadsAndFillsTheWidestScreen) {
   for (const char* name : {"PreloaderGraphics", "CoverBackground", "GalleryBackgroundView"}) {
     const auto clip = DisplayUtils::getAsset(name);
     const auto bounds = clip->getBounds(nullptr);
-    EXPECT_NEAR(bounds.width, DisplayUtils::MAX_WIDTH, 4) << name;
+    // The widest screen the geometry meets is 21:9; the fit centres the art by its width from
+    // its origin.
+    EXPECT_GE(bounds.width, 768.0 * 21 / 9) << name;
+    EXPECT_NEAR(bounds.x, 0, 2) << name;
     EXPECT_NEAR(bounds.height, 768, 4) << name;
   }
   const auto splash = DisplayUtils::getAsset("PreloaderGraphics");

@@ -1,11 +1,12 @@
 #include "levels/CareLevel.h"
 
+#include "levels/LevelsEnum.h"
 #include "states/levelstates/CareState.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/IntroComicState.h"
 
 CareLevel::CareLevel(rt::CreateKey key) : GenericLevel(key) {
-  type = "care";
+  type = LevelsEnum::LEVEL_TYPE_CARE;
 }
 
 void CareLevel::buildStates() {

@@ -1,5 +1,7 @@
 #include "levels/GenericLevel.h"
 
+#include "levels/LevelsEnum.h"
+
 GenericLevel::GenericLevel(rt::CreateKey) {}
 
 void GenericLevel::show() {
@@ -34,7 +36,7 @@ void GenericLevel::goToNextState() {
 }
 
 void GenericLevel::initLevel() {
-  type = "generic";
+  type = LevelsEnum::LEVEL_TYPE_GENERIC;
 }
 
 void GenericLevel::addState(std::shared_ptr<rt::State> state) {

@@ -1,13 +1,14 @@
 #include "levels/GenericMinigameLevel.h"
 
 #include "components/tutorial/Tutorial.h"
+#include "levels/LevelsEnum.h"
 #include "runtime/device/Random.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/MinigameState.h"
 
 GenericMinigameLevel::GenericMinigameLevel(rt::CreateKey key)
     : GenericLevel(key), random_([] { return rt::random(rt::RandomStream::Gameplay); }) {
-  type = "minigame";
+  type = LevelsEnum::LEVEL_TYPE_MINIGAME;
 }
 
 void GenericMinigameLevel::buildStates() {
@@ -19,7 +20,7 @@ void GenericMinigameLevel::buildStates() {
 // Unlike the base, it keeps `started` and reports the game's own outcome.
 void GenericMinigameLevel::endLevel() {
   nextState = 0;
-  completed.dispatch(gameComplete, "minigame");
+  completed.dispatch(gameComplete, LevelsEnum::LEVEL_TYPE_MINIGAME);
 }
 
 void GenericMinigameLevel::update(double time) {

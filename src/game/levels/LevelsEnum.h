@@ -17,6 +17,12 @@ struct LevelsEnum {
   static constexpr const char* BEAR_MINIGAME = "level.bear_minigame";
   static constexpr const char* TYPE_CARE_LEVEL = "levelsEnum.type_care_level";
   static constexpr const char* TYPE_MINIGAME = "levelsEnum.type_minigame";
+  // The tag a level carries in its type and reports when it ends; a care level left by an
+  // emergency exit carries the failed tag.
+  static constexpr const char* LEVEL_TYPE_CARE = "care";
+  static constexpr const char* LEVEL_TYPE_MINIGAME = "minigame";
+  static constexpr const char* LEVEL_TYPE_FAILED = "failed";
+  static constexpr const char* LEVEL_TYPE_GENERIC = "generic";
   // The map's coming-soon button, which starts nothing.
   static constexpr const char* NO_LEVEL = "levelsEnum.no_level";
 };

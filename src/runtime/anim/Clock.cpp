@@ -1,6 +1,6 @@
 #include "runtime/anim/Clock.h"
 
-#include "runtime/anim/ClockCore.h"
+#include "runtime/anim/detail/ClockCore.h"
 
 namespace rt::anim {
 

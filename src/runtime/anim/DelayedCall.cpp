@@ -1,7 +1,7 @@
 #include "runtime/anim/DelayedCall.h"
 
-#include "runtime/anim/ClockCore.h"
-#include "runtime/anim/Timing.h"
+#include "runtime/anim/detail/ClockCore.h"
+#include "runtime/anim/detail/Timing.h"
 
 namespace rt::anim {
 

@@ -1,7 +1,7 @@
 #include "runtime/anim/Timeline.h"
 
-#include "runtime/anim/ClockCore.h"
-#include "runtime/anim/TimelineCore.h"
+#include "runtime/anim/detail/ClockCore.h"
+#include "runtime/anim/detail/TimelineCore.h"
 
 namespace rt::anim {
 

@@ -1,8 +1,8 @@
 #include "runtime/anim/Tween.h"
 
-#include "runtime/anim/ClockCore.h"
-#include "runtime/anim/TweenCore.h"
-#include "runtime/anim/TweenRegistry.h"
+#include "runtime/anim/detail/ClockCore.h"
+#include "runtime/anim/detail/TweenCore.h"
+#include "runtime/anim/detail/TweenRegistry.h"
 #include "runtime/display/Container.h"
 
 namespace rt::tween {

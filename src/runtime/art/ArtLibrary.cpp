@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "runtime/art/ArtError.h"
-#include "runtime/art/ArtLoader.h"
-#include "runtime/art/AssetFolder.h"
+#include "runtime/art/detail/ArtLoader.h"
+#include "runtime/art/detail/AssetFolder.h"
 #include "runtime/device/Resets.h"
 
 namespace rt {

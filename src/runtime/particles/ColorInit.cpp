@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/particles/Particle.h"
-#include "runtime/particles/ParticleRandom.h"
+#include "runtime/particles/detail/ParticleRandom.h"
 
 namespace rt {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "runtime/particles/ImagePool.h"
 #include "runtime/particles/ParticleRenderer.h"
+#include "runtime/particles/detail/ImagePool.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/particles/Particle.h"
-#include "runtime/particles/ParticleRandom.h"
+#include "runtime/particles/detail/ParticleRandom.h"
 
 namespace rt {
 

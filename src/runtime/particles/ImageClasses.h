@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "runtime/art/ArtClass.h"
-#include "runtime/particles/ImagePool.h"
 #include "runtime/particles/Initializer.h"
+#include "runtime/particles/detail/ImagePool.h"
 
 namespace rt {
 

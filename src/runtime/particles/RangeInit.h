@@ -2,7 +2,7 @@
 
 #include "runtime/particles/Initializer.h"
 #include "runtime/particles/Particle.h"
-#include "runtime/particles/ParticleRandom.h"
+#include "runtime/particles/detail/ParticleRandom.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/particles/ParticleRandom.h"
+#include "runtime/particles/detail/ParticleRandom.h"
 
 namespace rt {
 

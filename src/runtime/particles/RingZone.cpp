@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/particles/ParticleRandom.h"
+#include "runtime/particles/detail/ParticleRandom.h"
 
 namespace rt {
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "runtime/device/Log.h"
 #include "runtime/image/CairoHandles.h"
@@ -30,10 +32,23 @@ const cairo_font_options_t* unhinted() {
   return options.get();
 }
 
+std::mutex& fontLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// One for the process, used under the font lock: a context kept by a thread would release its
+// font when the thread ends, outside the lock.
 cairo_t* measuringContext() {
-  thread_local CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-  thread_local CairoContext context(cairo_create(surface.get()));
+  static const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  static const CairoContext context(cairo_create(surface.get()));
   return context.get();
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_set_matrix(cr, &cm);
 }
 
 struct FcPatternDeleter {
@@ -94,8 +109,6 @@ bool drawable(double size) {
   return size > 0 && std::isfinite(size);
 }
 
-}  // namespace
-
 void selectTextFont(cairo_t* cr, double size, bool bold) {
   cairo_select_font_face(cr, kFamily, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -103,8 +116,40 @@ void selectTextFont(cairo_t* cr, double size, bool bold) {
   cairo_set_font_options(cr, unhinted());
 }
 
+struct Line {
+  std::string text;
+  double left = 0, baseline = 0;
+};
+
+// Lays the lines out with the font selected in `cr`, and unites their ink in user space.
+std::vector<Line> layOut(cairo_t* cr, const Text& text, Rect& ink) {
+  std::vector<Line> lines;
+  const std::string& all = text.text();
+  std::size_t start = 0;
+  double baseline = 0;
+  while (start <= all.size()) {
+    const std::size_t end = std::min(all.find('\n', start), all.size());
+    Line line{validUtf8(all.substr(start, end - start)), 0, baseline};
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, line.text.c_str(), &extents);
+    line.left = text.align() == TextAlign::Left     ? 0
+                : text.align() == TextAlign::Center ? -extents.x_advance / 2
+                                                    : -extents.x_advance;
+    if (extents.width > 0 && extents.height > 0)
+      ink = ink.united(Rect::of(line.left + extents.x_bearing, baseline + extents.y_bearing,
+                                extents.width, extents.height));
+    lines.push_back(std::move(line));
+    baseline += text.fontSize() * 1.2;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
 TextMetrics measureCairoText(const std::string& line, double size, bool bold) {
   if (!drawable(size)) return {};
+  const std::lock_guard lock(fontLock());
   cairo_t* cr = measuringContext();
   selectTextFont(cr, size, bold);
   cairo_font_extents_t font;
@@ -114,26 +159,50 @@ TextMetrics measureCairoText(const std::string& line, double size, bool bold) {
   return {text.x_advance, font.ascent, font.descent};
 }
 
-void drawTextLines(cairo_t* cr, const Text& text) {
-  if (!drawable(text.fontSize()) || text.text().empty()) return;
-  selectTextFont(cr, text.fontSize(), text.bold());
-  const std::string& all = text.text();
-  std::size_t start = 0;
-  double baseline = 0;
-  while (start <= all.size()) {
-    const std::size_t end = std::min(all.find('\n', start), all.size());
-    const std::string line = validUtf8(all.substr(start, end - start));
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, line.c_str(), &extents);
-    const double left = text.align() == TextAlign::Left     ? 0
-                        : text.align() == TextAlign::Center ? -extents.x_advance / 2
-                                                            : -extents.x_advance;
-    cairo_move_to(cr, left, baseline);
-    cairo_show_text(cr, line.c_str());
-    baseline += text.fontSize() * 1.2;
-    start = end + 1;
+TextCoverage rasterizeText(const Text& text, const Matrix& toDevice, const Rect& clip) {
+  if (!drawable(text.fontSize()) || text.text().empty()) return {};
+  // Taken first, so that it is let go last: the context below releases its font on the way out.
+  const std::lock_guard lock(fontLock());
+  cairo_t* measure = measuringContext();
+  Matrix turn = toDevice;
+  turn.tx = turn.ty = 0;
+  setMatrix(measure, turn);
+  selectTextFont(measure, text.fontSize(), text.bold());
+  Rect ink;
+  const std::vector<Line> lines = layOut(measure, text, ink);
+  cairo_identity_matrix(measure);
+  if (ink.empty) return {};
+
+  // Two pixels of margin take in the antialiasing.
+  const Rect device = toDevice.apply(ink);
+  const double l = std::floor(device.left()) - 2, t = std::floor(device.top()) - 2;
+  const Rect padded =
+      Rect::of(l, t, std::ceil(device.right()) + 2 - l, std::ceil(device.bottom()) + 2 - t);
+  const Rect kept = padded.intersected(clip);
+  if (kept.empty || !std::isfinite(kept.width) || !std::isfinite(kept.height) || kept.width < 1 ||
+      kept.height < 1)
+    return {};
+  TextCoverage coverage;
+  coverage.left = static_cast<int>(std::floor(kept.left()));
+  coverage.top = static_cast<int>(std::floor(kept.top()));
+  coverage.cut = kept.width < padded.width || kept.height < padded.height;
+  const int width = static_cast<int>(std::ceil(kept.right())) - coverage.left;
+  const int height = static_cast<int>(std::ceil(kept.bottom())) - coverage.top;
+  coverage.mask.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  CairoContext cr(cairo_create(coverage.mask.get()));
+  Matrix placed = toDevice;
+  placed.tx -= coverage.left;
+  placed.ty -= coverage.top;
+  setMatrix(cr.get(), placed);
+  selectTextFont(cr.get(), text.fontSize(), text.bold());
+  cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+  for (const Line& line : lines) {
+    cairo_move_to(cr.get(), line.left, line.baseline);
+    cairo_show_text(cr.get(), line.text.c_str());
   }
-  cairo_new_path(cr);
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return {};
+  cairo_surface_flush(coverage.mask.get());
+  return coverage;
 }
 
 void installCairoTextMeasurer() {

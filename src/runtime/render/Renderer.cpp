@@ -10,9 +10,10 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "runtime/image/CairoHandles.h"
-#include "runtime/render/CairoPaint.h"
 #include "runtime/render/CairoText.h"
-#include "runtime/render/ColorTint.h"
+#include "runtime/render/detail/CairoPaint.h"
+#include "runtime/render/detail/ColorTint.h"
+#include "runtime/render/detail/TextPictures.h"
 
 namespace rt {
 
@@ -99,8 +100,9 @@ struct State {
 
 class TreeDrawer {
  public:
-  TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes, const Rect& band)
-      : cr_(cr), root_(root), shapes_(shapes), band_(band) {
+  TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes, TextPictures& texts,
+             const Rect& band, const Rect& target)
+      : cr_(cr), root_(root), shapes_(shapes), texts_(texts), band_(band), target_(target) {
     collectMasks(root);
   }
 
@@ -229,7 +231,9 @@ class TreeDrawer {
   void drawText(const Text& text, const State& s) {
     const double opacity = s.geometryOnly ? 1 : s.opacity * text.opacity();
     if (opacity <= 0) return;
-    setMatrix(cr_, s.toDevice);
+    const TextPictures::Placed placed = texts_.coverageOf(text, s.toDevice, target_);
+    if (!placed.coverage) return;
+    cairo_identity_matrix(cr_);
     if (s.geometryOnly) {
       cairo_set_source_rgba(cr_, 0, 0, 0, 1);
     } else {
@@ -237,7 +241,7 @@ class TreeDrawer {
       s.tint.apply(text.color(), r, g, b);
       cairo_set_source_rgba(cr_, r, g, b, opacity);
     }
-    drawTextLines(cr_, text);
+    cairo_mask_surface(cr_, placed.coverage->mask.get(), placed.left, placed.top);
   }
 
   void drawBitmap(const Bitmap& bitmap, const State& s) {
@@ -323,7 +327,9 @@ class TreeDrawer {
   }
 
   ShapeCache* shapes_;
+  TextPictures& texts_;
   Rect band_;
+  Rect target_;  // the whole picture, which text coverage never needs to pass
   std::vector<const DisplayObject*> masks_;
 };
 
@@ -340,11 +346,11 @@ void settle(const DisplayObject& o, bool withMask = true) {
 }
 
 void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, ShapeCache* shapes,
-            const Rect& band) {
+            TextPictures& texts, const Rect& band, const Rect& target) {
   cairo_save(cr);
   // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
   cairo_set_tolerance(cr, 0.25);
-  TreeDrawer(cr, object, shapes, band).drawRoot(toDevice);
+  TreeDrawer(cr, object, shapes, texts, band, target).drawRoot(toDevice);
   cairo_restore(cr);
 }
 
@@ -352,6 +358,7 @@ void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, Sh
 
 Renderer::Renderer(Cache cache, int threads)
     : shapes_(cache == Cache::Shapes ? static_cast<std::size_t>(kBands) : 0),
+      texts_(std::make_unique<TextPictures>()),
       pool_(threads > 1 ? std::make_unique<WorkerPool>(std::min(threads, kBands) - 1) : nullptr) {}
 
 Renderer::~Renderer() = default;
@@ -379,7 +386,8 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
     const Rect rows = Rect::of(0, top, target.width, bottom - top);
     cairo_rectangle(cr.get(), rows.x, rows.y, rows.width, rows.height);
     cairo_clip(cr.get());
-    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), rows);
+    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), *texts_, rows,
+           Rect::of(0, 0, target.width, target.height));
     cairo_surface_flush(surface.get());
   };
   if (pool_) {
@@ -391,6 +399,7 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
   }
   for (auto& cache : shapes_)
     cache.endFrame();
+  texts_->endFrame();
 }
 
 }  // namespace rt

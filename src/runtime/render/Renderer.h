@@ -5,10 +5,12 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Image.h"
-#include "runtime/render/ShapeCache.h"
-#include "runtime/render/WorkerPool.h"
+#include "runtime/render/detail/ShapeCache.h"
+#include "runtime/render/detail/WorkerPool.h"
 
 namespace rt {
+
+class TextPictures;
 
 // Draws display trees with Cairo. Promises:
 // - the object is drawn in its own space under `toDevice` (its own x, y, scale, rotation and
@@ -27,7 +29,8 @@ class Renderer {
   // ShapeCache); a one-off picture has no use for them. A picture is drawn as eight horizontal
   // bands (one a row when it has fewer rows), each with its own shape pictures; with more than
   // one thread the bands are shared among threads kept for the renderer's life. The bands are
-  // the same whatever the thread count, so threads never change a pixel.
+  // the same whatever the thread count, so threads never change a pixel. Texts are shaped and
+  // rasterized once for all bands, one at a time, and composited by each.
   explicit Renderer(Cache cache = Cache::None, int threads = 1);
   ~Renderer();
   Renderer(Renderer&&) noexcept;
@@ -43,7 +46,8 @@ class Renderer {
  private:
   ShapeCache* shapesOf(std::size_t band);
 
-  std::vector<ShapeCache> shapes_;  // one a band, none without the cache
+  std::vector<ShapeCache> shapes_;       // one a band, none without the cache
+  std::unique_ptr<TextPictures> texts_;  // shared by the bands
   std::unique_ptr<WorkerPool> pool_;
 };
 

@@ -1,6 +1,6 @@
 // A build whose account settings have the wrong form stops here, without showing the values.
-#include "runtime/services/AccountForms.h"
 #include "runtime/services/AccountSettings.h"
+#include "runtime/services/detail/AccountForms.h"
 
 namespace rt::account {
 

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/device/Log.h"
-#include "runtime/services/AccountForms.h"
+#include "runtime/services/detail/AccountForms.h"
 
 namespace rt {
 

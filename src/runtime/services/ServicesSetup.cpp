@@ -6,7 +6,7 @@
 #include "runtime/services/CameraRoll.h"
 #include "runtime/services/RecordingUrlOpener.h"
 #include "runtime/services/UrlOpener.h"
-#include "runtime/services/XdgUrlOpener.h"
+#include "runtime/services/detail/XdgUrlOpener.h"
 
 namespace rt {
 

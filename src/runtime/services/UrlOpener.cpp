@@ -3,7 +3,7 @@
 #include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
 #include "runtime/services/RecordingUrlOpener.h"
-#include "runtime/services/UrlPolicy.h"
+#include "runtime/services/detail/UrlPolicy.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include "runtime/device/Log.h"
 #include "runtime/sound/RecordingBackend.h"
-#include "runtime/sound/SdlMixerBackend.h"
+#include "runtime/sound/detail/SdlMixerBackend.h"
 
 namespace rt {
 

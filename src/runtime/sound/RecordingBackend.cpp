@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/sound/PlaceholderSound.h"
 #include "runtime/sound/SoundFileLength.h"
+#include "runtime/sound/detail/PlaceholderSound.h"
 
 namespace rt {
 

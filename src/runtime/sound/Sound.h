@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "runtime/sound/PlayOptions.h"
-#include "runtime/sound/SoundContext.h"
 #include "runtime/sound/SoundSource.h"
+#include "runtime/sound/detail/SoundContext.h"
 
 namespace rt {
 

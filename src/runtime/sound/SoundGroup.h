@@ -7,7 +7,7 @@
 
 #include "runtime/sound/PlayOptions.h"
 #include "runtime/sound/Sound.h"
-#include "runtime/sound/SoundContext.h"
+#include "runtime/sound/detail/SoundContext.h"
 
 namespace rt {
 

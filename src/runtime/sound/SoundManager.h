@@ -6,8 +6,8 @@
 
 #include "runtime/lifetime/Singleton.h"
 #include "runtime/sound/SoundBackend.h"
-#include "runtime/sound/SoundContext.h"
 #include "runtime/sound/SoundGroup.h"
+#include "runtime/sound/detail/SoundContext.h"
 
 namespace rt {
 

@@ -5,9 +5,9 @@
 
 #include "runtime/device/Log.h"
 #include "runtime/device/RegularFile.h"
-#include "runtime/storage/DurableFile.h"
-#include "runtime/storage/RecordFileName.h"
-#include "runtime/storage/RecordFormat.h"
+#include "runtime/storage/detail/DurableFile.h"
+#include "runtime/storage/detail/RecordFileName.h"
+#include "runtime/storage/detail/RecordFormat.h"
 
 namespace rt {
 

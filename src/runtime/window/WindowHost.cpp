@@ -10,7 +10,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/render/CairoText.h"
 #include "runtime/render/Renderer.h"
-#include "runtime/window/Letterbox.h"
+#include "runtime/window/detail/Letterbox.h"
 
 namespace rt {
 

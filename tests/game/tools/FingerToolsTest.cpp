@@ -36,13 +36,17 @@ TEST_F(FingerToolsTest, PosesPointsAndFlagsInTheHandAndAfter) {
     ASSERT_TRUE(tool) << c.key;
     const auto hotspot = tool->getView()->getChildByName("hotspot");
     EXPECT_EQ(static_cast<bool>(hotspot), c.hasHotspot) << c.key;
-    if (hotspot) EXPECT_FALSE(hotspot->visible()) << c.key;
+    if (hotspot) {
+      EXPECT_FALSE(hotspot->visible()) << c.key;
+    }
     const rt::Point expected =
         c.pointAtHotspot ? rt::Point{finger.x + hotspot->x(), finger.y + hotspot->y()} : finger;
     const rt::Point point = tool->getPoint();
     EXPECT_NEAR(point.x, expected.x, 1e-9) << c.key;
     EXPECT_NEAR(point.y, expected.y, 1e-9) << c.key;
-    if (c.pointAtHotspot) EXPECT_GT(std::hypot(point.x - finger.x, point.y - finger.y), 20);
+    if (c.pointAtHotspot) {
+      EXPECT_GT(std::hypot(point.x - finger.x, point.y - finger.y), 20);
+    }
     EXPECT_DOUBLE_EQ(tool->rotation(), c.rotationInHand) << c.key;
     EXPECT_EQ(tool->isAnimating, c.animatingInHand) << c.key;
     EXPECT_TRUE(tool->visible() && tool->alpha() == 1) << c.key;

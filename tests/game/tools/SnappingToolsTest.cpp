@@ -189,8 +189,9 @@ TEST_F(SnappingToolsTest, TheOffsetSetAtThePickIsKeptWhileFollowing) {
        {ToolsEnum::COOLER_TOOL, ToolsEnum::SERINGE_TOOL, ToolsEnum::THERMO_TOOL}) {
     const auto tool = pick(key, {300, 200});
     const rt::Point offset{tool->x() - 300, tool->y() - 200};
-    if (key != std::string(ToolsEnum::THERMO_TOOL))
+    if (key != std::string(ToolsEnum::THERMO_TOOL)) {
       EXPECT_GT(std::hypot(offset.x, offset.y), 5) << key;
+    }
     pointTo({450, 260});
     EXPECT_NEAR(tool->x(), 450 + offset.x, 1e-9) << key;
     EXPECT_NEAR(tool->y(), 260 + offset.y, 1e-9) << key;

@@ -135,7 +135,9 @@ TEST_F(SprayingToolsTest, TheShineSprayAndTheBlowerWorkAtTheirHotspot) {
     const rt::Point expected =
         c.atHotspot ? rt::Point{400 + hotspot->x(), 300 + hotspot->y()} : rt::Point{400, 300};
     EXPECT_EQ(tool->getPoint(), expected) << c.key;
-    if (c.atHotspot) EXPECT_NE(tool->getPoint(), (rt::Point{400, 300})) << c.key;
+    if (c.atHotspot) {
+      EXPECT_NE(tool->getPoint(), (rt::Point{400, 300})) << c.key;
+    }
     tool->deactivate();
     layer(Displayer::TOOLS_LAYER)->removeChildren();
   }

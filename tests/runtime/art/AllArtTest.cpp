@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/art/ArtLoader.h"
+#include "runtime/art/detail/ArtLoader.h"
 
 namespace rt {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/art/ArtError.h"
-#include "runtime/art/ArtLoader.h"
+#include "runtime/art/detail/ArtLoader.h"
 
 namespace rt {
 namespace {

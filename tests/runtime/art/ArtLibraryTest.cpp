@@ -5,7 +5,7 @@
 
 #include "runtime/art/ArtError.h"
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/art/AssetFolder.h"
+#include "runtime/art/detail/AssetFolder.h"
 #include "runtime/device/Resets.h"
 
 namespace rt {

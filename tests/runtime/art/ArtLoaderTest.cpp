@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "runtime/art/ArtError.h"
-#include "runtime/art/ArtLoader.h"
+#include "runtime/art/detail/ArtLoader.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 

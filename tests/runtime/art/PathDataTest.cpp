@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "runtime/art/PathData.h"
-#include "runtime/art/SvgValues.h"
+#include "runtime/art/detail/PathData.h"
+#include "runtime/art/detail/SvgValues.h"
 
 namespace rt::svg {
 namespace {

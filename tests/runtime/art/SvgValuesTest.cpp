@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/art/SvgValues.h"
+#include "runtime/art/detail/SvgValues.h"
 
 namespace rt::svg {
 namespace {

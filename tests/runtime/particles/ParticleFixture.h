@@ -10,7 +10,7 @@
 #include "runtime/device/Resets.h"
 #include "runtime/display/Shape.h"
 #include "runtime/particles/Emitter.h"
-#include "runtime/particles/ImagePool.h"
+#include "runtime/particles/detail/ImagePool.h"
 
 // A fresh clock and random source for every test, and an image factory that counts what it makes.
 class ParticleTest : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "runtime/render/WorkerPool.h"
+#include "runtime/render/detail/WorkerPool.h"
 
 namespace {
 

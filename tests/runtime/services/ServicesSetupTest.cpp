@@ -1,11 +1,11 @@
 #include "runtime/services/ServicesSetup.h"
 
 #include "ServicesTest.h"
-#include "runtime/services/AccountForms.h"
 #include "runtime/services/Analytics.h"
 #include "runtime/services/CameraRoll.h"
 #include "runtime/services/RecordingUrlOpener.h"
-#include "runtime/services/XdgUrlOpener.h"
+#include "runtime/services/detail/AccountForms.h"
+#include "runtime/services/detail/XdgUrlOpener.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "ServicesTest.h"
 #include "runtime/services/RecordingUrlOpener.h"
-#include "runtime/services/UrlPolicy.h"
-#include "runtime/services/XdgUrlOpener.h"
+#include "runtime/services/detail/UrlPolicy.h"
+#include "runtime/services/detail/XdgUrlOpener.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/sound/PlaceholderSound.h"
+#include "runtime/sound/detail/PlaceholderSound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/sound/SdlMixerBackend.h"
+#include "runtime/sound/detail/SdlMixerBackend.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "runtime/device/Resets.h"
-#include "runtime/sound/ChannelVolume.h"
-#include "runtime/sound/PlaceholderSound.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/sound/SoundManager.h"
 #include "runtime/sound/SoundSource.h"
-#include "runtime/sound/WavEncoding.h"
+#include "runtime/sound/detail/ChannelVolume.h"
+#include "runtime/sound/detail/PlaceholderSound.h"
+#include "runtime/sound/detail/WavEncoding.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/sound/WavEncoding.h"
+#include "runtime/sound/detail/WavEncoding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/window/Letterbox.h"
+#include "runtime/window/detail/Letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Main.h"
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
 #include "mobile/ui/UIFactory.h"
@@ -22,6 +21,7 @@
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "mobile/utils/MoreApps.h"
 
 namespace {
 
@@ -170,8 +170,10 @@ void GenericUI::showSettingsWindow() {
   _settingsWindow->exitClicked.add(self, &GenericUI::onSettingsExitClicked);
   layers()->addChildToLayer(_settingsWindow, Displayer::POPUP_LAYER);
   block();
-  WindowMotion::flyIn(_settingsWindow, {AppData::NEW_WIDTH + DisplayUtils::LEFT_OFFSET - 40, 40},
-                      0);
+  WindowMotion::flyIn(_settingsWindow,
+                      {AppData::NEW_WIDTH + DisplayUtils::LEFT_OFFSET - SETTINGS_FLY_IN_CORNER,
+                       SETTINGS_FLY_IN_CORNER},
+                      SETTINGS_FLY_IN_PERIOD);
 }
 
 void GenericUI::onCreditsPressed() {
@@ -180,17 +182,22 @@ void GenericUI::onCreditsPressed() {
   const auto place = centre(*window);
   window->setPosition(place.x, place.y);
   layers()->addChildToLayer(window, Displayer::POPUP_LAYER);
-  WindowMotion::flyIn(window, {50 - DisplayUtils::LEFT_OFFSET, 50 * DisplayUtils::INTERFACE_SCALE},
-                      12);
+  WindowMotion::flyIn(window,
+                      {CREDITS_FLY_IN_X - DisplayUtils::LEFT_OFFSET,
+                       POPUP_FLY_IN_Y * DisplayUtils::INTERFACE_SCALE},
+                      POPUP_ELASTIC_PERIOD);
   block();
 }
 
 void GenericUI::onForParentsPressed() {
   const auto window = ForParentsWindow::create();
-  window->setPosition(std::floor(AppData::NEW_WIDTH / 2 - ForParentsWindow::SCREEN_WIDTH / 2), 159);
+  window->setPosition(std::floor(AppData::NEW_WIDTH / 2 - ForParentsWindow::SCREEN_WIDTH / 2),
+                      FOR_PARENTS_Y);
   layers()->addChildToLayer(window, Displayer::POPUP_LAYER);
-  WindowMotion::flyIn(window, {190 - DisplayUtils::LEFT_OFFSET, 50 * DisplayUtils::INTERFACE_SCALE},
-                      12);
+  WindowMotion::flyIn(window,
+                      {FOR_PARENTS_FLY_IN_X - DisplayUtils::LEFT_OFFSET,
+                       POPUP_FLY_IN_Y * DisplayUtils::INTERFACE_SCALE},
+                      POPUP_ELASTIC_PERIOD);
   block();
 }
 
@@ -203,7 +210,7 @@ void GenericUI::onRatePressed() {
 }
 
 void GenericUI::onMoreAppsPressed() {
-  Main::loadMoreApps();
+  MoreApps::loadMoreApps();
 }
 
 void GenericUI::onSettingsClosed() {

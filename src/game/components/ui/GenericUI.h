@@ -33,6 +33,18 @@ class GenericUI : public rt::Container, public rt::TwoStep {
   static constexpr const char* RATE_APP_BUTTON = "buttons.rate_app_button";
   static constexpr const char* CAMERA_ROLL_BUTTON = "buttons.camera_roll_button";
 
+  // Where the popup windows fly in from, in design units. Settings comes from its button's
+  // corner, this far in from the right edge and the top, on the default curve; credits and for
+  // parents come from the left at POPUP_FLY_IN_Y × the interface scale, on the elastic curve.
+  static constexpr double SETTINGS_FLY_IN_CORNER = 40;
+  static constexpr double SETTINGS_FLY_IN_PERIOD = 0;
+  static constexpr double CREDITS_FLY_IN_X = 50;
+  static constexpr double FOR_PARENTS_FLY_IN_X = 190;
+  static constexpr double POPUP_FLY_IN_Y = 50;
+  static constexpr double POPUP_ELASTIC_PERIOD = 12;
+  // The for-parents window's top; it is centred across.
+  static constexpr double FOR_PARENTS_Y = 159;
+
   explicit GenericUI(rt::SingletonKey);
   static std::shared_ptr<GenericUI> getInstance();
 

@@ -5,13 +5,14 @@
 #include "components/ui/GenericUI.h"
 #include "data/SoundBootstrap.h"
 #include "levels/CareLevel.h"
+#include "levels/LevelsEnum.h"
 #include "mobile/flurry/FlurryEvents.h"
 
 void CareState::enter() {
   const auto level = level_.lock();
   if (!level) return;
   tutorial = Tutorial::create();
-  level->type = "care";
+  level->type = LevelsEnum::LEVEL_TYPE_CARE;
   GenericUI::getInstance()->showCornerButtons(THUMBS_SCALE);
 }
 
@@ -27,7 +28,7 @@ void CareState::exit() {
 void CareState::emergencyExit() {
   const auto level = level_.lock();
   if (!level) return;
-  level->type = "failed";
+  level->type = LevelsEnum::LEVEL_TYPE_FAILED;
   leave(*level);
 }
 

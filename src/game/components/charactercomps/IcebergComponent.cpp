@@ -1,0 +1,38 @@
+#include "components/charactercomps/IcebergComponent.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/QuestEnum.h"
+#include "runtime/anim/DelayedCall.h"
+
+void IcebergComponent::init() {
+  const auto iceberg = containerPart("iceberg");
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    const std::string name = "ice_" + std::to_string(i);
+    pictures_[i] = iceberg->getChildByName(name);
+    if (!pictures_[i])
+      throw std::runtime_error("pet art child \"iceberg\" has no \"" + name + "\"");
+  }
+  area_ = part("iceHotspot");
+  tutHotspot_ = hintTarget("iceTutHotspot");
+  showIce(0);
+}
+
+bool IcebergComponent::breakIce(const rt::DisplayObject& hotspot, bool canBreak) {
+  if (broken_ || !canBreak || !area_->hitTestObject(hotspot)) return false;
+  ++hits_;
+  rt::anim::delayedCall(0, {std::static_pointer_cast<IcebergComponent>(shared_from_this()),
+                            &IcebergComponent::showIce, hits_});
+  if (hits_ == HITS_NEEDED) {
+    broken_ = true;
+    complete_ = true;
+    report(QuestEnum::QUEST_ICEBERG);
+  }
+  return true;
+}
+
+void IcebergComponent::showIce(int stage) {
+  for (std::size_t i = 0; i < pictures_.size(); ++i)
+    pictures_[i]->setVisible(static_cast<int>(i) == stage);
+}

@@ -1,0 +1,50 @@
+#include "components/charactercomps/WhiskersComponent.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/QuestEnum.h"
+#include "data/SoundBootstrap.h"
+#include "runtime/anim/Tween.h"
+#include "runtime/sound/SoundManager.h"
+
+void WhiskersComponent::init() {
+  for (const auto& found : numbered("whisker_")) {
+    const auto clip = std::dynamic_pointer_cast<rt::Container>(found);
+    Whisker whisker{found, clip ? clip->getChildByName("broken") : nullptr,
+                    clip ? clip->getChildByName("fixed") : nullptr,
+                    clip ? clip->getChildByName("hotspot") : nullptr, false};
+    if (!whisker.broken || !whisker.fixed || !whisker.hotspot)
+      throw std::runtime_error("pet art child \"" + found->name() +
+                               "\" lacks \"broken\", \"fixed\" or \"hotspot\"");
+    whisker.fixed->setVisible(false);
+    whisker.hotspot->setVisible(false);
+    whiskers_.push_back(std::move(whisker));
+  }
+  tutHotspot_ = hintTarget("whiskersTutHotspot");
+}
+
+void WhiskersComponent::straightenWhiskers(const rt::DisplayObject& hotspot) {
+  const auto self = std::static_pointer_cast<WhiskersComponent>(shared_from_this());
+  for (std::size_t i = 0; i < whiskers_.size(); ++i) {
+    auto& whisker = whiskers_[i];
+    if (whisker.isStraight || !whisker.hotspot->hitTestObject(hotspot)) continue;
+    whisker.isStraight = true;
+    rt::tween::to(whisker.clip, 0.8, {{"scaleX", 1.5}},
+                  {.ease = rt::ease::circOut,
+                   .onComplete = {self, &WhiskersComponent::springBack, static_cast<int>(i)}});
+  }
+}
+
+void WhiskersComponent::springBack(int index) {
+  const auto& whisker = whiskers_[static_cast<std::size_t>(index)];
+  whisker.broken->setVisible(false);
+  whisker.fixed->setVisible(true);
+  rt::tween::to(whisker.clip, 0.8, {{"scaleX", 1}}, {.ease = rt::ease::elasticOut});
+  rt::SoundManager::getInstance().group("sfx")->play(
+      SoundBootstrap::SOUND_BOING,
+      {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+  if (!std::ranges::all_of(whiskers_, &Whisker::isStraight)) return;
+  report(QuestEnum::QUEST_WHISKERS);
+  burstLater(0.2, 200, 200);
+}

@@ -1,0 +1,51 @@
+#include "IncludeRules.h"
+
+#include <regex>
+#include <sstream>
+
+namespace {
+
+bool startsWith(const std::string& s, const std::string& prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The runtime module a detail/ include belongs to ("anim" for "runtime/anim/detail/X.h").
+std::optional<std::string> detailModule(const std::string& include) {
+  static const std::regex detail(R"(^runtime/([^/]+)/detail/)");
+  std::smatch m;
+  if (!std::regex_search(include, m, detail)) return std::nullopt;
+  return m[1].str();
+}
+
+bool belongsToModule(const std::string& file, const std::string& module) {
+  return startsWith(file, "src/runtime/" + module + "/") ||
+         startsWith(file, "tests/runtime/" + module + "/") ||
+         startsWith(file, "bench/" + module + "/") || file == "fuzz/" + module + ".cpp";
+}
+
+}  // namespace
+
+std::optional<std::string> includeViolation(const std::string& file, const std::string& include) {
+  if (startsWith(file, "src/runtime/") && !startsWith(include, "runtime/"))
+    return "the runtime includes only runtime headers";
+  if (startsWith(file, "src/game/")) {
+    for (const char* banned : {"runtime/render/", "runtime/host/", "runtime/window/"})
+      if (startsWith(include, banned)) return "the game never includes " + std::string(banned);
+    if (startsWith(include, "runtime/input/") && include != "runtime/input/Drag.h")
+      return "the game reaches the input module only through its drag";
+  }
+  if (const auto module = detailModule(include); module && !belongsToModule(file, *module))
+    return "only " + *module + " itself includes its detail headers";
+  return std::nullopt;
+}
+
+std::vector<std::string> quotedIncludes(const std::string& text) {
+  static const std::regex directive(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  std::string line;
+  std::smatch m;
+  while (std::getline(lines, line))
+    if (std::regex_search(line, m, directive)) out.push_back(m[1].str());
+  return out;
+}
