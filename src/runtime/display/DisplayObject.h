@@ -114,11 +114,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Signal<>& addedToStage() { return addedToStage_; }
   Signal<>& removedFromStage() { return removedFromStage_; }
 
-  Container* parent() const { return parent_; }
+  // A const object hands out its ancestors const only.
+  Container* parent() { return parent_; }
+  const Container* parent() const { return parent_; }
   // The top of this object's ancestor chain (itself when it has no parent).
+  DisplayObject& root();
   const DisplayObject& root() const;
   // The stage when the ancestor chain reaches one.
-  Stage* stage() const;
+  Stage* stage();
+  const Stage* stage() const;
   bool isOnStage() const { return stage() != nullptr; }
   void removeFromParent();
 
