@@ -116,6 +116,26 @@ const std::vector<PetCase>& pets() {
        {{"bandagesHotspot", "bandage_0"}},
        {"component.wetting_component", "component.injection_component",
         "component.infection_component", "component.bandages_component"}},
+      {"kitty",
+       CarePetStageTest::maker<KittyCharacter>(),
+       "character.cat_character_view",
+       "sound.cat_meow_caring",
+       with({"component.dirt_checker_component", "component.injection_component",
+             "component.tremors_comp", "component.thistles_component", "component.xray_component",
+             "component.whiskers_component", "component.bandages_component"}),
+       {{"quest.quest_bubbles", "tools.sponge_tool"},
+        {"quest.quest_dirt", "tools.shower_tool"},
+        {"quest.quest_wet", "tools.towel_tool"},
+        {"quest.quest_thistles", "tools.plier_tool"},
+        {"quest.quest_injection", "tools.seringe_tool"},
+        {"quest.quest_xray", "tools.xray_tool"},
+        {"quest.quest_whiskers", "tools.straightener_tool", true},
+        {"quest.quest_bandages", "tools.bandage_tool"},
+        {"quest.quest_no_bubbles", "tools.shower_tool"}},
+       {{"injectionCircle", "wound_0"}, {"xrayCircle", "xray_0"}, {"bandageCircle", "bandage_0"}},
+       {{"bandagesHotspot", "bandage_0"}, {"xrayHotspot", "xray_0"}},
+       {"component.wetting_component", "component.injection_component",
+        "component.bandages_component", "component.whiskers_component"}},
   };
   return all;
 }
@@ -219,6 +239,7 @@ TEST_P(CarePetsTest, TheCureWhitensTheSickLookBurstsAndFadesTheHealthyLookIn) {
   seconds(0.4);
   EXPECT_DOUBLE_EQ(healthy->alpha(), 1);
   EXPECT_DOUBLE_EQ(healthy->tint().amount, 0);
+  seconds(2.5);
   draw(*pet, std::string("pet_") + c.name + "_healthy.png");
 }
 
