@@ -26,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 import tomllib
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -62,7 +63,15 @@ def install_tools():
 
 
 def run(args, **kwargs):
-    return subprocess.run([str(a) for a in args], check=True, capture_output=True, **kwargs)
+    # sox in repeatable mode draws the same noise every time, so a render changes only the
+    # sounds whose sources changed.
+    args = ["sox", "-R"] + args[1:] if args[0] == "sox" else args
+    done = subprocess.run([str(a) for a in args], check=True, capture_output=True, **kwargs)
+    # sox works in fixed point: a stage that clips distorts the sound, so it is an error.
+    if b"clipped" in done.stderr:
+        raise SystemExit(f"render-sounds: clipping in {' '.join(map(str, args))}: "
+                         + done.stderr.decode(errors="replace").strip())
+    return done
 
 
 def db(value):
@@ -230,12 +239,23 @@ def render_music(key, recipe, work):
     return close_loop(middle, channels, loop, 0.05, True), channels, MUSIC_RMS, True
 
 
+SOX_EFFECTS = {"bandpass", "bend", "equalizer", "fade", "gain", "highpass", "lowpass", "reverb",
+               "tremolo"}
+HEADROOM = ["gain", "-12"]  # synthesis comes at full scale; filters and bends need room above it
+
+
+def with_headroom(chain):
+    words = chain.split()
+    first_effect = next((i for i, w in enumerate(words) if i and w in SOX_EFFECTS), len(words))
+    return words[:first_effect] + HEADROOM + words[first_effect:]
+
+
 def render_layer(layer, index, work):
     out = work / f"layer{index}.wav"
     fx = layer.get("fx", "").split()
     if "sox" in layer:
-        run(["sox", "-n", "-r", RATE, "-c", 1, "-e", "float", "-b", 32, out] + layer["sox"].split()
-            + fx)
+        run(["sox", "-n", "-r", RATE, "-c", 1, "-e", "float", "-b", 32, out]
+            + with_headroom(layer["sox"]) + fx)
     else:
         notes = [tuple(float(v) if i in (1, 2) else int(v) for i, v in enumerate(n.split(":")))
                  for n in layer["notes"].split()]
@@ -287,11 +307,12 @@ def close_loop(samples, channels, seconds, crossfade, tonal):
 def render_effect(key, recipe, work):
     layers = [render_layer(layer, i, work) for i, layer in enumerate(recipe["layers"])]
     mixed = work / "mix.wav"
+    post = HEADROOM + recipe.get("post", "").split()
     if len(layers) == 1:
-        run(["sox", layers[0], mixed] + recipe.get("post", "").split())
+        run(["sox", layers[0], mixed] + post)
     else:
         inputs = [arg for layer in layers for arg in ("-v", "1", layer)]
-        run(["sox", "-m"] + inputs + [mixed] + recipe.get("post", "").split())
+        run(["sox", "-m"] + inputs + [mixed] + post)
     samples, _ = read_samples(mixed)
     looping = "loop" in recipe
     if looping:
@@ -317,7 +338,8 @@ def render(key, recipe):
         samples = normalise(samples, channels, target, looping)
         wav = work / "final.wav"
         write_wav(wav, samples, channels)
-        run(["oggenc", "-Q", "-q", OGG_QUALITY, "-o", OUT / (key + ".ogg"), wav])
+        serial = zlib.crc32(key.encode()) & 0x7FFFFFFF  # the same stream serial every render
+        run(["oggenc", "-Q", "-q", OGG_QUALITY, "-s", serial, "-o", OUT / (key + ".ogg"), wav])
     return key
 
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../GameBenchStage.h"
 #include "components/ToolContact.h"
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
@@ -27,21 +28,11 @@ namespace {
 // dirt spots, as the care stage does every frame. The pet is plain clips: a body and twelve
 // dirt spots drawn as circles.
 void BM_HeldShowerOverAPet(benchmark::State& state) {
-  rt::resetAll();
-  const int width = 1536, height = 1152;
-  const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-tools";
-  std::filesystem::create_directories(folder);
-  AppData::setDataFolder(folder);
-  rt::HeadlessHost host(width, height, 132);
-  rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
-  AssetFactory::setBlueprint(Blueprint_SD::getInstance());
-  AppData::getInstance()->measureScreen(width, height);
-  SoundBootstrap::getInstance();
+  const auto stage = gameBenchStage("tools", 1536, 1152);
+  rt::HeadlessHost& host = *stage;
   host.addFrameStep([](double dt) { rt::anim::advance(dt); });
   host.addFrameStep([](double dt) { rt::SoundManager::getInstance().update(dt); },
                     rt::FramePhase::AfterLogic);
-  host.stage()->addChild(Displayer::getInstance());
-  Displayer::getInstance()->resize();
 
   const auto pet = rt::make<rt::Clip>();
   pet->setPosition(500, 420);

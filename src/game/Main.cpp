@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "MossmendGame.h"
+#include "components/display/MobileSplashScreen.h"
+#include "data/AppData.h"
 #include "data/Blueprint_SD.h"
 #include "data/SoundBootstrap.h"
 #include "mobile/flurry/FlurryEvents.h"
+#include "mobile/signals/TickSignal.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "mobile/utils/MoreApps.h"
 #include "runtime/anim/Clock.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Log.h"
@@ -25,12 +30,6 @@ constexpr const char* SFX_GROUP = "sfx";
 rt::SoundGroup& group(const char* name) {
   return *rt::SoundManager::getInstance().group(name);
 }
-
-// The more-apps notices are subscribed once however often the page is asked for.
-struct MoreAppsListeners {
-  rt::ListenerId failed, closed, cached;
-};
-MoreAppsListeners g_moreApps;
 
 }  // namespace
 
@@ -146,16 +145,5 @@ void Main::onActivateDevice() {
 }
 
 void Main::loadMoreApps() {
-  auto& advert = rt::Advert::getInstance();
-  if (!advert.isSupported()) return;
-  if (!advert.moreAppsFailed().has(g_moreApps.failed))
-    g_moreApps.failed = advert.moreAppsFailed().add([] { rt::log::debug("more apps failed"); });
-  if (!advert.moreAppsClosed().has(g_moreApps.closed))
-    g_moreApps.closed = advert.moreAppsClosed().add([] {
-      auto& service = rt::Advert::getInstance();
-      if (!service.isMoreAppsCached()) service.cacheMoreApps();
-    });
-  if (!advert.moreAppsCached().has(g_moreApps.cached))
-    g_moreApps.cached = advert.moreAppsCached().add([] { rt::log::debug("more apps cached"); });
-  advert.showMoreApps();
+  MoreApps::loadMoreApps();
 }

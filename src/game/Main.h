@@ -2,13 +2,17 @@
 
 #include <memory>
 
-#include "MossmendGame.h"
-#include "components/display/MobileSplashScreen.h"
-#include "data/AppData.h"
-#include "mobile/signals/TickSignal.h"
 #include "runtime/display/Container.h"
-#include "runtime/display/Stage.h"
 #include "runtime/lifetime/TwoStep.h"
+#include "runtime/signal/Signal.h"
+
+class AppData;
+class MobileSplashScreen;
+class MossmendGame;
+class TickSignal;
+namespace rt {
+class Stage;
+}
 
 // The entry object, the first thing on the stage. Promises:
 // - start-up runs in a fixed order: art at standard resolution, the saved record, the analytics

@@ -1,12 +1,22 @@
 #include "MossmendGame.h"
 
+#include "components/display/Displayer.h"
+#include "components/mapcomps/MovingHelicopter.h"
 #include "components/ui/GenericUI.h"
+#include "data/AppData.h"
+#include "levels/LevelCreator.h"
+#include "levels/LevelManager.h"
 #include "levels/LevelsEnum.h"
+#include "levels/levelselect/LevelSelectMap.h"
 #include "mobile/utils/AssetFactory.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
 #include "states/gamestates/PlayState.h"
 #include "states/gamestates/StartState.h"
+
+MossmendGame::MossmendGame(rt::CreateKey) {}
+
+MossmendGame::~MossmendGame() = default;
 
 std::shared_ptr<MossmendGame> MossmendGame::create() {
   auto game = rt::create<MossmendGame>();

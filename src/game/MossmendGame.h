@@ -4,16 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "components/display/Displayer.h"
-#include "components/mapcomps/MovingHelicopter.h"
-#include "data/AppData.h"
-#include "levels/LevelCreator.h"
-#include "levels/LevelManager.h"
-#include "levels/levelselect/LevelSelectMap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/fsm/StateMachine.h"
 #include "runtime/lifetime/TwoStep.h"
+
+class AppData;
+class Displayer;
+class LevelCreator;
+class LevelManager;
+class LevelSelectMap;
+class MovingHelicopter;
 
 // The root game object: the four screens and their machine, the layer stack, the levels, the map
 // with the helicopter and its shadow, for the whole run. Promises:
@@ -34,7 +35,8 @@ class MossmendGame : public rt::Container {
   static constexpr double HELICOPTER_START_X = 240;
   static constexpr double HELICOPTER_START_Y = 700;
 
-  explicit MossmendGame(rt::CreateKey) {}
+  explicit MossmendGame(rt::CreateKey);
+  ~MossmendGame() override;
   static std::shared_ptr<MossmendGame> create();
 
   const char* className() const override { return "MossmendGame"; }

@@ -114,6 +114,26 @@ TEST_F(DisplayerTest, BackgroundFitRoundsTheHeightScaleAndCentres) {
   }
 }
 
+TEST_F(DisplayerTest, WhatMovesPastTheBackdropNeverShiftsTheScene) {
+  auto stage = rt::make<rt::Stage>(2400, 1080, 132);
+  const auto displayer = Displayer::getInstance();
+  stage->addChild(displayer);
+  displayer->addChildToLayer(box(1388), Displayer::BACKGROUND_LAYER);
+  const double fittedX = displayer->getLayer(Displayer::BACKGROUND_LAYER)->x();
+  const auto carried = box(40);
+  carried->setX(-300);
+  displayer->addChildToLayer(carried, Displayer::BACKGROUND_LAYER);
+  displayer->addChildToLayer(box(10), Displayer::BACKGROUND_LAYER);
+  EXPECT_NEAR(displayer->getLayer(Displayer::BACKGROUND_LAYER)->x(), fittedX, 1e-9);
+
+  // A backdrop wider than the scene, reaching as far left of it as right, keeps its centre.
+  displayer->clearLayer(Displayer::BACKGROUND_LAYER);
+  const auto wide = box(1788);
+  wide->setX(-200);
+  displayer->addChildToLayer(wide, Displayer::BACKGROUND_LAYER);
+  EXPECT_NEAR(displayer->getLayer(Displayer::BACKGROUND_LAYER)->x(), fittedX, 1e-9);
+}
+
 TEST_F(DisplayerTest, PortraitStageFitsLikeLandscape) {
   auto stage = rt::make<rt::Stage>(800, 1280, 132);
   const auto displayer = Displayer::getInstance();

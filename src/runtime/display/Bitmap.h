@@ -17,9 +17,9 @@ class Bitmap : public DisplayObject {
   const char* className() const override { return "Bitmap"; }
 
   const std::shared_ptr<const Image>& image() const { return image_; }
-  void setImage(std::shared_ptr<const Image> image) { image_ = std::move(image); }
+  void setImage(std::shared_ptr<const Image> image) { update(image_, image); }
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool s) { smoothing_ = s; }
+  void setSmoothing(bool s) { update(smoothing_, s); }
 
   Rect contentBounds() const override;
   bool hitsContent(Point local) const override { return contentBounds().contains(local); }

@@ -38,6 +38,7 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& child, int inde
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, numChildren()));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
+    child->changed();
     return;
   }
   if (child->parent_ != nullptr) {
@@ -49,6 +50,7 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& child, int inde
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, numChildren()));
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
   child->parent_ = this;
+  child->changed();
   const bool nowOnStage = isOnStage();
   if (wasOnStage && !nowOnStage) child->notifyStage(false);
   if (!wasOnStage && nowOnStage) child->notifyStage(true);
@@ -60,6 +62,7 @@ void Container::detach(std::size_t index) {
   const bool wasOnStage = isOnStage();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
+  child->changed();
   if (wasOnStage) child->notifyStage(false);
 }
 
@@ -104,6 +107,7 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
   children_.erase(children_.begin() + from);
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, numChildren()));
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), held);
+  held->changed();
 }
 
 bool Container::contains(const DisplayObject* object) const {

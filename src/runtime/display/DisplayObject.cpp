@@ -1,11 +1,30 @@
 #include "runtime/display/DisplayObject.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
+
+namespace {
+
+std::atomic<std::uint64_t> revisions{0};
+
+}  // namespace
+
+std::uint64_t displayRevision() {
+  return revisions.load(std::memory_order_relaxed);
+}
+
+std::uint64_t nextDisplayRevision() {
+  return revisions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void DisplayObject::changed() {
+  revision_ = nextDisplayRevision();
+}
 
 DisplayObject::~DisplayObject() {
   if (mask_) --mask_->maskUses_;
@@ -15,6 +34,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
   if (m) ++m->maskUses_;
   if (mask_) --mask_->maskUses_;
   mask_ = std::move(m);
+  changed();
 }
 
 bool DisplayObject::maskAdmits(Point stagePoint) const {
@@ -142,14 +162,14 @@ void DisplayObject::setWidth(double w) {
   const Matrix unscaled = Matrix::compose(0, 0, 1, scaleY_, rotation_, skewX_);
   const double natural = boundsUnder(unscaled).width;
   if (natural <= 0) return;
-  scaleX_ = (scaleX_ < 0 ? -1 : 1) * w / natural;
+  update(scaleX_, (scaleX_ < 0 ? -1 : 1) * w / natural);
 }
 
 void DisplayObject::setHeight(double h) {
   const Matrix unscaled = Matrix::compose(0, 0, scaleX_, 1, rotation_, skewX_);
   const double natural = boundsUnder(unscaled).height;
   if (natural <= 0) return;
-  scaleY_ = (scaleY_ < 0 ? -1 : 1) * h / natural;
+  update(scaleY_, (scaleY_ < 0 ? -1 : 1) * h / natural);
 }
 
 bool DisplayObject::hitsShape(Point local) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "runtime/display/Geometry.h"
 #include "runtime/display/PointerEvent.h"
@@ -13,6 +14,10 @@ namespace rt {
 
 class Container;
 class Stage;
+
+// The newest number handed to a display object's change (see DisplayObject::revision).
+std::uint64_t displayRevision();
+std::uint64_t nextDisplayRevision();
 
 // A colour tint: every channel becomes c·(1 − amount) + colour·amount.
 struct Tint {
@@ -56,22 +61,22 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   double x() const { return x_; }
   double y() const { return y_; }
-  void setX(double v) { x_ = v; }
-  void setY(double v) { y_ = v; }
-  void setPosition(double x, double y) { x_ = x, y_ = y; }
+  void setX(double v) { update(x_, v); }
+  void setY(double v) { update(y_, v); }
+  void setPosition(double x, double y) { update(x_, x), update(y_, y); }
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
-  void setScaleX(double v) { scaleX_ = v; }
-  void setScaleY(double v) { scaleY_ = v; }
-  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  void setScaleX(double v) { update(scaleX_, v); }
+  void setScaleY(double v) { update(scaleY_, v); }
+  void setScale(double v) { update(scaleX_, v), update(scaleY_, v); }
   double rotation() const { return rotation_; }
-  void setRotation(double degrees) { rotation_ = degrees; }
+  void setRotation(double degrees) { update(rotation_, degrees); }
   double skewX() const { return skewX_; }
-  void setSkewX(double degrees) { skewX_ = degrees; }
+  void setSkewX(double degrees) { update(skewX_, degrees); }
   double alpha() const { return alpha_; }
-  void setAlpha(double v) { alpha_ = v; }
+  void setAlpha(double v) { update(alpha_, v); }
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) { update(visible_, v); }
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   // A free text every object can carry (spot ids).
@@ -82,10 +87,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setArtKey(std::string k) { artKey_ = std::move(k); }
 
   const Tint& tint() const { return tint_; }
-  void setTint(Tint t) { tint_ = t; }
-  void setTint(std::uint32_t color, double amount) { tint_ = {color, amount}; }
+  void setTint(Tint t) { update(tint_, t); }
+  void setTint(std::uint32_t color, double amount) { update(tint_, {color, amount}); }
   const ColorMultiplier& colorMultiplier() const { return colorMultiplier_; }
-  void setColorMultiplier(double r, double g, double b) { colorMultiplier_ = {r, g, b}; }
+  void setColorMultiplier(double r, double g, double b) { update(colorMultiplier_, {r, g, b}); }
 
   // Any display object; its drawn content clips this one. A mask is not drawn itself, nor hit by
   // the pointer. It is placed by its own transform in its parent's space, or in this object's
@@ -98,7 +103,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool maskAdmits(Point stagePoint) const;
   // Shows only this rectangle of the object's own space, moved to (0, 0).
   const std::optional<Rect>& scrollRect() const { return scrollRect_; }
-  void setScrollRect(std::optional<Rect> r) { scrollRect_ = r; }
+  void setScrollRect(std::optional<Rect> r) {
+    scrollRect_ = r;
+    changed();
+  }
 
   double width() const;
   double height() const;
@@ -113,6 +121,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   Signal<>& addedToStage() { return addedToStage_; }
   Signal<>& removedFromStage() { return removedFromStage_; }
+
+  // Every change that can alter what the object draws (its transform, alpha, visibility, tint,
+  // mask, scroll rectangle, content, or its place among its siblings) gives it a fresh number
+  // from one count shared by all objects: a renderer that kept a frame can tell whether anything
+  // changed since (displayRevision) and which objects did. A new object has a fresh number too.
+  std::uint64_t revision() const { return revision_; }
 
   Container* parent() const { return parent_; }
   // The top of this object's ancestor chain (itself when it has no parent).
@@ -154,6 +168,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hitTestObject(const DisplayObject& other) const;
 
  protected:
+  void changed();
+  template <class T>
+  void update(T& field, const std::type_identity_t<T>& value) {
+    if (field == value) return;
+    field = value;
+    changed();
+  }
   // Copies this object's own properties into a fresh copy.
   void copyPropertiesTo(DisplayObject& out) const;
   // Tells this object (and, for containers, its descendants) that it joined or left the stage;
@@ -176,6 +197,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Container* parent_ = nullptr;    // non-owning; kept by the parent, cleared when it lets go
   bool stageNoticeAdded_ = false;  // the last stage notice it heard was addedToStage
   std::unique_ptr<PointerSignals> pointer_;
+  std::uint64_t revision_ = nextDisplayRevision();
   Signal<> addedToStage_;
   Signal<> removedFromStage_;
 };

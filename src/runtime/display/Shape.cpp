@@ -17,6 +17,7 @@ std::shared_ptr<DisplayObject> Shape::clone() const {
 }
 
 std::vector<Path>& Shape::mutablePaths() {
+  changed();
   // Copies share their paths until one of them changes its own.
   if (!paths_)
     paths_ = std::make_shared<std::vector<Path>>();
@@ -33,6 +34,7 @@ void Shape::addPath(Path path) {
 }
 void Shape::clearPaths() {
   paths_.reset();
+  changed();
 }
 const std::vector<Path>& Shape::paths() const {
   return paths_ ? *paths_ : noPaths();

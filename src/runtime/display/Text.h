@@ -34,17 +34,17 @@ class Text : public DisplayObject {
   const char* className() const override { return "Text"; }
 
   const std::string& text() const { return text_; }
-  void setText(std::string t) { text_ = std::move(t); }
+  void setText(std::string t) { update(text_, t); }
   double fontSize() const { return size_; }
-  void setFontSize(double s) { size_ = s; }
+  void setFontSize(double s) { update(size_, s); }
   std::uint32_t color() const { return color_; }
-  void setColor(std::uint32_t c) { color_ = c; }
+  void setColor(std::uint32_t c) { update(color_, c); }
   double opacity() const { return opacity_; }
-  void setOpacity(double o) { opacity_ = o; }
+  void setOpacity(double o) { update(opacity_, o); }
   bool bold() const { return bold_; }
-  void setBold(bool b) { bold_ = b; }
+  void setBold(bool b) { update(bold_, b); }
   TextAlign align() const { return align_; }
-  void setAlign(TextAlign a) { align_ = a; }
+  void setAlign(TextAlign a) { update(align_, a); }
 
   Rect contentBounds() const override;
   bool hitsContent(Point local) const override { return contentBounds().contains(local); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"
@@ -13,6 +14,7 @@
 #include "runtime/render/CairoText.h"
 #include "runtime/render/detail/CairoPaint.h"
 #include "runtime/render/detail/ColorTint.h"
+#include "runtime/render/detail/InkBounds.h"
 #include "runtime/render/detail/TextPictures.h"
 
 namespace rt {
@@ -23,11 +25,6 @@ namespace {
 // pictures to the middle of each drawing's clipped area, so where the seams fall changes those
 // pixels slightly; seams that never depend on the thread count keep every frame the same.
 constexpr int kBands = 8;
-
-bool usable(const Matrix& m) {
-  const double det = m.determinant();
-  return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -70,27 +67,6 @@ int primitives(const DisplayObject& o, int limit) {
   return n;
 }
 
-// Where a shape can put ink, in its own space: a curve stays inside its control points, and a
-// mitred corner reaches up to five line widths out (Cairo's miter limit is ten).
-Rect reachOf(const Shape& shape) {
-  Rect r;
-  double stroke = 0;
-  for (const Path& p : shape.paths()) {
-    for (const PathCommand& c : p.commands()) {
-      const int points = c.op == PathCommand::Op::Cubic   ? 3
-                         : c.op == PathCommand::Op::Quad  ? 2
-                         : c.op == PathCommand::Op::Close ? 0
-                                                          : 1;
-      for (int i = 0; i < points; ++i)
-        r.include(c.p[i]);
-    }
-    if (p.stroke.paint.paints())
-      stroke = std::max(stroke, p.stroke.width * (p.stroke.join == LineJoin::Miter ? 5.0 : 1.0));
-  }
-  if (r.empty) return r;
-  return Rect::of(r.x - stroke, r.y - stroke, r.width + 2 * stroke, r.height + 2 * stroke);
-}
-
 struct State {
   Matrix toDevice;  // from the object's parent space
   double opacity = 1;
@@ -102,9 +78,13 @@ class TreeDrawer {
  public:
   TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes, TextPictures& texts,
              const Rect& band, const Rect& target)
-      : cr_(cr), root_(root), shapes_(shapes), texts_(texts), band_(band), target_(target) {
-    collectMasks(root);
-  }
+      : cr_(cr),
+        root_(root),
+        shapes_(shapes),
+        texts_(texts),
+        band_(band),
+        target_(target),
+        masks_(masksIn(root)) {}
 
   void drawRoot(const Matrix& toDevice) {
     State s;
@@ -113,23 +93,9 @@ class TreeDrawer {
   }
 
  private:
-  void collectMasks(const DisplayObject& o) {
-    if (o.mask()) masks_.push_back(o.mask().get());
-    if (const auto* c = dynamic_cast<const Container*>(&o))
-      for (const auto& child : c->children())
-        collectMasks(*child);
-  }
+  bool isMask(const DisplayObject& o) const { return masks_.contains(&o); }
 
-  bool isMask(const DisplayObject& o) const {
-    return std::find(masks_.begin(), masks_.end(), &o) != masks_.end();
-  }
-
-  // The root is drawn in its own space: only the scroll shift of its local transform applies.
-  Matrix localOf(const DisplayObject& o) const {
-    if (&o != &root_) return o.localMatrix();
-    const auto& sr = o.scrollRect();
-    return sr ? Matrix::translation(-sr->x, -sr->y) : Matrix{};
-  }
+  Matrix localOf(const DisplayObject& o) const { return placedLocal(o, root_); }
 
   // A mask's own visible flag does not matter (masks are often hidden so that they stay
   // undrawn elsewhere); its descendants' flags do.
@@ -330,7 +296,7 @@ class TreeDrawer {
   TextPictures& texts_;
   Rect band_;
   Rect target_;  // the whole picture, which text coverage never needs to pass
-  std::vector<const DisplayObject*> masks_;
+  std::unordered_set<const DisplayObject*> masks_;
 };
 
 // Outlines are flattened on first use and kept; doing that here, before the bands start, leaves
@@ -374,19 +340,34 @@ ShapeCache* Renderer::shapesOf(std::size_t band) {
 }
 
 void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice) {
-  if (target.width <= 0 || target.height <= 0) return;
+  draw(target, object, toDevice, Damage::all(target.width, target.height));
+}
+
+void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
+                    const Damage& damage) {
+  if (target.width <= 0 || target.height <= 0 || damage.none()) return;
   const int bands = std::min(kBands, target.height);
   // Each band has its own surface over the whole picture and the same transform, so its rows
   // are computed exactly as they would be alone; clipping to whole rows changes no coverage.
   const auto drawBand = [&](int band) {
     const int top = target.height * band / bands;
     const int bottom = target.height * (band + 1) / bands;
+    const Rect rows = Rect::of(0, top, target.width, bottom - top);
+    Rect reach;
+    std::vector<Rect> parts;
+    for (const PixelRect& r : damage.rects) {
+      const Rect part = Rect::of(r.x, r.y, r.width, r.height).intersected(rows);
+      if (part.empty || part.width <= 0 || part.height <= 0) continue;
+      parts.push_back(part);
+      reach = reach.united(part);
+    }
+    if (parts.empty()) return;
     CairoSurface surface = surfaceOver(target);
     CairoContext cr(cairo_create(surface.get()));
-    const Rect rows = Rect::of(0, top, target.width, bottom - top);
-    cairo_rectangle(cr.get(), rows.x, rows.y, rows.width, rows.height);
+    for (const Rect& part : parts)
+      cairo_rectangle(cr.get(), part.x, part.y, part.width, part.height);
     cairo_clip(cr.get());
-    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), *texts_, rows,
+    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), *texts_, reach,
            Rect::of(0, 0, target.width, target.height));
     cairo_surface_flush(surface.get());
   };

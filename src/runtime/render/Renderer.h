@@ -5,6 +5,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Image.h"
+#include "runtime/render/Damage.h"
 #include "runtime/render/detail/ShapeCache.h"
 #include "runtime/render/detail/WorkerPool.h"
 
@@ -42,6 +43,11 @@ class Renderer {
   // Draws into a picture the caller owns (the window's frame, for instance). The tree must not
   // change until it returns.
   void draw(Image& target, const DisplayObject& object, const Matrix& toDevice);
+  // Draws only the damaged pixels (over what is there; the caller clears them first), giving
+  // the pixels a whole draw would, up to rounding where a gradient or a turned picture is cut by
+  // the damage's edge.
+  void draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
+            const Damage& damage);
 
  private:
   ShapeCache* shapesOf(std::size_t band);

@@ -9,7 +9,9 @@
 #include "runtime/device/Log.h"
 #include "runtime/display/Image.h"
 #include "runtime/render/CairoText.h"
+#include "runtime/render/Damage.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/window/FrameTimeLog.h"
 #include "runtime/window/detail/Letterbox.h"
 
 namespace rt {
@@ -58,8 +60,11 @@ struct WindowHost::Impl {
   Uint64 lastFrame = 0;
   bool active = true;
   std::optional<SDL_FingerID> finger;  // the one finger that is the pointer
-  Image frame;
+  Image frame;                         // kept from frame to frame: only what changed is drawn again
   Renderer drawer{Renderer::Cache::Shapes, Renderer::defaultThreads()};
+  DamageTracker damage;
+  bool exposed = false;  // the window lost what it showed and must be shown again
+  FrameTimeLog frameTimes;
 
   Letterbox letterbox() const {
     int w = 0, h = 0;
@@ -75,7 +80,9 @@ struct WindowHost::Impl {
     if (handlers.pointer) handlers.pointer(phase, letterbox().toStage(windowPoint));
   }
   void handle(const SDL_Event& e, const Handlers& handlers);
-  void present(const Stage& stage);
+  // Draws and uploads what changed, and shows the frame when anything did; returns the share of
+  // the screen redrawn.
+  double present(const Stage& stage);
 };
 
 void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
@@ -87,6 +94,10 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           running = false;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          exposed = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -131,11 +142,19 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
   }
 }
 
-void WindowHost::Impl::present(const Stage& stage) {
-  std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
-  drawer.draw(frame, stage, {});
+double WindowHost::Impl::present(const Stage& stage) {
+  const Damage changed = damage.update(stage, {}, frame.width, frame.height);
+  if (changed.none() && !exposed) return 0;
+  changed.fill(frame, 0xffffffff);
+  drawer.draw(frame, stage, {}, changed);
   // Cairo's ARGB32 and SDL's ARGB8888 are the same 32-bit words.
-  SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), frame.width * 4);
+  for (const PixelRect& r : changed.rects) {
+    const SDL_Rect rect{r.x, r.y, r.width, r.height};
+    SDL_UpdateTexture(texture.get(), &rect,
+                      frame.pixels.data() + static_cast<std::ptrdiff_t>(r.y) * frame.width + r.x,
+                      frame.width * 4);
+  }
+  exposed = false;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
   const Letterbox box = Letterbox::fit(stageWidth, stageHeight, outW, outH);
@@ -145,6 +164,7 @@ void WindowHost::Impl::present(const Stage& stage) {
   SDL_RenderClear(renderer.get());
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
   SDL_RenderPresent(renderer.get());
+  return changed.share();
 }
 
 std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::string* error) {
@@ -236,9 +256,11 @@ bool WindowHost::step(const Stage& stage, const Handlers& handlers) {
   const double dt = std::min(static_cast<double>(start - impl_->lastFrame) / ticks, kLongestStep);
   impl_->lastFrame = start;
   if (handlers.frame) handlers.frame(dt);
-  impl_->present(stage);
-  // Without vsync (or when the display is faster) the loop waits out the rest of the frame.
+  const double redrawn = impl_->present(stage);
+  // Without vsync, when the display is faster, or when nothing changed and nothing was shown,
+  // the loop sleeps out the rest of the frame.
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+  if (log::verbose()) impl_->frameTimes.add(spent, dt, redrawn);
   if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
   return true;
 }

@@ -19,9 +19,12 @@ struct WindowOptions {
 enum class PointerPhase { Press, Move, Release };
 
 // An SDL2 window titled "Mossmend" showing a stage. Promises:
-// - every frame runs the frame handler, then draws the stage at its own size into a streaming
-//   texture shown scaled to the window, letterboxed; frames are paced at 60 Hz (vsync where the
-//   display has it);
+// - every frame runs the frame handler, then draws what changed of the stage, at its own size,
+//   into a streaming texture shown scaled to the window, letterboxed; a frame in which nothing
+//   changed draws, uploads and shows nothing; frames are paced at 60 Hz (vsync where the
+//   display has it, else by sleeping);
+// - with --verbose, every few seconds a debug line gives the frame time's median and worst and
+//   the share of the screen redrawn;
 // - mouse and the first finger of a touch are one pointer in stage pixels, mapped through the
 //   letterbox; mouse events that SDL makes up from touches are dropped, so nothing comes twice;
 // - losing focus or being minimised reports inactive once; regaining it reports active once;

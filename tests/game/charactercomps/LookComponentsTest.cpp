@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "components/charactercomps/ParticleComponent.h"
 #include "components/charactercomps/PulsatingComponent.h"
 #include "components/charactercomps/TailWaggingComponent.h"
+#include "components/charactercomps/ThermoComponent.h"
 #include "components/charactercomps/TremorsComponent.h"
 #include "components/particlefx/BlastCartoonStarsEffect.h"
 #include "runtime/device/Random.h"
@@ -589,6 +591,40 @@ TEST_F(LookComponentsTest, ABurstBeforeAnyEmitterShowsNothing) {
   frames(1);
   EXPECT_EQ(look->numChildren(), 0);
   EXPECT_TRUE(sound->voices().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LookComponentsTest, ALookWithoutAChildItNeedsIsAnErrorNamingBoth) {
+  struct Case {
+    const char* child;
+    std::function<void(std::shared_ptr<rt::Clip>)> make;
+  };
+  const Case cases[] = {
+      {"eyesClosed", [](auto look) { rt::create<BlinkingComponent>(look); }},
+      {"eyelid",
+       [](auto look) {
+         look->addChild(namedClip("eyesClosed"));
+         rt::create<HorseBlinkingComponent>(look);
+       }},
+      {"tail", [](auto look) { rt::create<TailWaggingComponent>(look); }},
+      {"head", [](auto look) { rt::create<TremorsComponent>(look); }},
+      {"bark_0", [](auto look) { rt::create<BarkingComponent>(look); }},
+      {"mouthHotspot", [](auto look) { rt::create<ThermoComponent>(look); }},
+  };
+  for (const auto& c : cases) {
+    auto look = namedClip("character.dog_character_view");
+    try {
+      c.make(look);
+      ADD_FAILURE() << c.child << ": no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("pet art \"character.dog_character_view\" has "
+                                                   "no child \"") +
+                                           c.child + "\"");
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 
 #include "Main.h"
 #include "MossmendGame.h"
+// What the entry and game objects hand out, complete for every test that drives them.
+#include "components/display/MobileSplashScreen.h"
+#include "components/mapcomps/MovingHelicopter.h"
+#include "data/AppData.h"
+#include "levels/levelselect/LevelSelectMap.h"
+#include "mobile/signals/TickSignal.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/storage/Record.h"

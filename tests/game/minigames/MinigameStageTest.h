@@ -1,8 +1,10 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/ui/GenericUI.h"
 #include "levels/GenericMinigameLevel.h"
@@ -46,10 +48,13 @@ class MinigameStageTest : public UiStageTest {
                        rt::FramePhase::AfterLogic);
   }
 
+  // `prepare` runs on the new level before its first start.
   template <class Level>
-  std::shared_ptr<Level> startMinigame(const std::string& id) {
+  std::shared_ptr<Level> startMinigame(const std::string& id,
+                                       const std::function<void(Level&)>& prepare = {}) {
     auto level = rt::create<Level>();
     level->setId(id);
+    if (prepare) prepare(*level);
     const auto manager = LevelManager::getInstance();
     manager->setLevels({level});
     manager->setLevel(id);
@@ -92,5 +97,21 @@ class MinigameStageTest : public UiStageTest {
     return n;
   }
 
+  // A point of the background layer, where the minigames' scenes live, in stage pixels.
+  rt::Point onStage(rt::Point scene) const {
+    return layer(Displayer::BACKGROUND_LAYER)->localToGlobal(scene);
+  }
+
   std::vector<bool> reports;
 };
+
+// Rule draws for a scene: the scripted values in order, then `rest` for ever.
+inline GenericMinigameLevel::RandomSource scripted(std::vector<double> values, double rest) {
+  auto queue = std::make_shared<std::vector<double>>(std::move(values));
+  return [queue, rest] {
+    if (queue->empty()) return rest;
+    const double v = queue->front();
+    queue->erase(queue->begin());
+    return v;
+  };
+}

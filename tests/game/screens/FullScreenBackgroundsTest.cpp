@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenTest.h"
 #include "components/ScrollableLevelSelect.h"
+#include "components/mapcomps/MovingHelicopter.h"
+#include "levels/levelselect/LevelSelectButton.h"
+#include "levels/levelselect/LevelSelectMap.h"
 #include "runtime/image/Png.h"
 #include "runtime/render/RenderToImage.h"
 
@@ -24,18 +28,31 @@ std::vector<std::string> bandsAtTheSides(const rt::Image& shot) {
   return bands;
 }
 
+struct Shape {
+  int width, height;
+  std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+// From the 4:3 tablet to the 20:9 phone.
+constexpr Shape kShapes[] = {{1024, 768}, {2732, 2048}, {1920, 1080}, {2400, 1080}, {800, 480}};
+
+GameHarness::Options on(const Shape& shape) {
+  return {.width = shape.width, .height = shape.height, .dpi = 132, .dataFolder = {}};
+}
+
+// Where two things on the screen overlap, in stage pixels; none when they stand apart.
+std::string clash(const std::string& a, const rt::Rect& ra, const std::string& b,
+                  const rt::Rect& rb) {
+  return ra.intersects(rb) ? a + " on " + b : std::string();
+}
+
 // The splash, the cover, the map and the gallery on every screen shape the game meets, from the
 // 4:3 tablet to the 20:9 phone; each shot is also written out for a look.
 TEST(FullScreenBackgrounds, EveryScreenIsCoveredToBothSidesOnEveryShape) {
-  struct Case {
-    int width, height;
-  };
-  const Case shapes[] = {{1024, 768}, {1920, 1080}, {2732, 2048}, {2400, 1080}, {800, 480}};
   const auto folder = std::filesystem::path(::testing::TempDir()) / "screens";
   std::filesystem::create_directories(folder);
-  for (const Case c : shapes) {
-    GameHarness h({.width = c.width, .height = c.height, .dpi = 132, .dataFolder = {}});
-    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+  for (const Shape& c : kShapes) {
+    GameHarness h(on(c));
+    const std::string size = c.name();
     const auto look = [&](const std::string& screen) {
       const auto shot = rt::renderToImage(h.stage(), c.width, c.height, 0);
       std::string error;
@@ -56,6 +73,64 @@ TEST(FullScreenBackgrounds, EveryScreenIsCoveredToBothSidesOnEveryShape) {
     h.game()->changeState(MossmendGame::GALLERY_STATE);
     h.wait(1);
     look("gallery");
+  }
+}
+
+// The cover's scenery stands clear of the title, the play and gallery buttons and the corner
+// buttons, and is either wholly on the screen or wholly off it.
+TEST(FullScreenBackgrounds, TheCoverSceneryStandsClearOfTheTitleAndTheButtons) {
+  const char* scenery[] = {"sun",        "clinic",  "tree_left", "tree_middle",
+                           "tree_right", "cloud_0", "cloud_1",   "cloud_2"};
+  const char* buttons[] = {GenericUI::PLAY_BUTTON,     GenericUI::GALLERY_BUTTON,
+                           GenericUI::CREDITS_BUTTON,  GenericUI::FOR_PARENTS_BUTTON,
+                           GenericUI::SETTINGS_BUTTON, GenericUI::THUMBS_BUTTON};
+  for (const Shape& c : kShapes) {
+    GameHarness h(on(c));
+    h.startToCover();
+    const rt::Rect screen{0, 0, static_cast<double>(c.width), static_cast<double>(c.height)};
+    const auto background =
+        std::dynamic_pointer_cast<rt::Container>(h.findByArtKey("CoverBackground"));
+    ASSERT_NE(background, nullptr);
+    std::vector<std::pair<std::string, rt::Rect>> fronts = {
+        {"title", h.findByArtKey("ui.title_view")->getBounds(nullptr)}};
+    for (const char* key : buttons)
+      fronts.emplace_back(key, GenericUI::getInstance()->getButton(key)->getBounds(nullptr));
+    for (const char* name : scenery) {
+      const auto piece = background->getChildByName(name);
+      ASSERT_NE(piece, nullptr) << name;
+      const auto b = piece->getBounds(nullptr);
+      const bool whollyOn = b.x >= 0 && b.right() <= c.width;
+      EXPECT_TRUE(whollyOn || !b.intersects(screen)) << name << " cut by an edge on " << c.name();
+      for (const auto& [what, r] : fronts)
+        EXPECT_EQ(clash(name, b, what, r), "") << c.name();
+    }
+  }
+}
+
+// On the map at rest, where the first visit's pan ends, the back, gallery, thumbnail and settings
+// buttons cover neither the parked helicopter nor a level button, reachable or not.
+TEST(FullScreenBackgrounds, TheMapsButtonsCoverNoLevelAndNotTheHelicopter) {
+  const char* corners[] = {GenericUI::NEXT_BUTTON, GenericUI::GALLERY_BUTTON,
+                           GenericUI::THUMBS_BUTTON, GenericUI::SETTINGS_BUTTON};
+  for (const Shape& c : kShapes) {
+    GameHarness h(on(c));
+    h.startToCover();
+    h.game()->changeState(MossmendGame::LEVEL_SELECT_STATE);
+    h.wait(ScrollableLevelSelect::SHOWCASE_DELAY + ScrollableLevelSelect::SHOWCASE_TIME + 1);
+    std::vector<std::pair<std::string, rt::Rect>> below = {
+        {"helicopter", h.game()->getHelicopter()->getBounds(nullptr)}};
+    for (const auto& level : h.game()->levelSelector->buttons()) {
+      // As large as it grows once reachable.
+      const double scale = level->scaleX();
+      level->setScale(1);
+      below.emplace_back(level->levelID(), level->getBounds(nullptr));
+      level->setScale(scale);
+    }
+    for (const char* key : corners) {
+      const auto r = GenericUI::getInstance()->getButton(key)->getBounds(nullptr);
+      for (const auto& [what, b] : below)
+        EXPECT_EQ(clash(key, r, what, b), "") << c.name();
+    }
   }
 }
 

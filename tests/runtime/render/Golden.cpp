@@ -14,6 +14,8 @@ namespace {
 constexpr int kChannelTolerance = 24;
 constexpr double kDifferingShare = 0.005;
 
+}  // namespace
+
 int channelDifference(std::uint32_t a, std::uint32_t b) {
   int worst = 0;
   for (int shift = 0; shift < 32; shift += 8)
@@ -21,8 +23,6 @@ int channelDifference(std::uint32_t a, std::uint32_t b) {
                                      static_cast<int>((b >> shift) & 0xFF)));
   return worst;
 }
-
-}  // namespace
 
 void expectMatchesGolden(const rt::Image& actual, const std::string& name) {
   namespace fs = std::filesystem;

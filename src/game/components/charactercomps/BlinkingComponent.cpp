@@ -1,7 +1,9 @@
 #include "components/charactercomps/BlinkingComponent.h"
 
+#include "components/RequiredPart.h"
+
 void BlinkingComponent::init() {
-  eyesClosed_ = character->getChildByName("eyesClosed");
+  eyesClosed_ = requiredPart(*character, "eyesClosed");
   blink_ = BlinkSchedule(
       shared_from_this(), [this] { eyesClosed_->setVisible(true); },
       [this] { eyesClosed_->setVisible(false); }, BlinkSchedule::REPEAT_DELAY, true);

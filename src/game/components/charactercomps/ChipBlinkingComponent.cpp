@@ -1,8 +1,10 @@
 #include "components/charactercomps/ChipBlinkingComponent.h"
 
+#include "components/RequiredPart.h"
+
 void ChipBlinkingComponent::init() {
-  eyesClosed_ = character->getChildByName("eyesClosed");
-  bruisedEyesClosed_ = character->getChildByName("bruisedEyesClosed");
+  eyesClosed_ = requiredPart(*character, "eyesClosed");
+  bruisedEyesClosed_ = requiredPart(*character, "bruisedEyesClosed");
   eyesClosed_->setVisible(false);
   current_ = bruisedEyesClosed_;
   blink_ = BlinkSchedule(

@@ -2,15 +2,11 @@
 
 #include <stdexcept>
 
+#include "components/RequiredPart.h"
 #include "runtime/anim/DelayedCall.h"
 
 std::shared_ptr<rt::DisplayObject> ConditionComponent::part(const std::string& name) const {
-  auto found = character->getChildByName(name);
-  if (!found) {
-    const std::string look = character->artKey().empty() ? character->name() : character->artKey();
-    throw std::runtime_error("pet art \"" + look + "\" has no child \"" + name + "\"");
-  }
-  return found;
+  return requiredPart(*character, name);
 }
 
 std::shared_ptr<rt::Container> ConditionComponent::containerPart(const std::string& name) const {

@@ -1,16 +1,18 @@
 #include "components/charactercomps/EatingComponent.h"
 
+#include "components/RequiredPart.h"
+
 #include <string>
 
 #include "data/SoundBootstrap.h"
 #include "runtime/sound/SoundManager.h"
 
 void EatingComponent::init() {
-  mouth_ = character->getChildByName("bark_1");
+  mouth_ = requiredPart(*character, "bark_1");
   for (std::size_t i = 0; i < crumbs_.size(); ++i)
-    crumbs_[i] = character->getChildByName("crumbs_" + std::to_string(i));
+    crumbs_[i] = requiredPart(*character, "crumbs_" + std::to_string(i));
   for (std::size_t i = 0; i < tongues_.size(); ++i)
-    tongues_[i] = character->getChildByName("tongue_" + std::to_string(i));
+    tongues_[i] = requiredPart(*character, "tongue_" + std::to_string(i));
   hideAll();
 
   const auto self = std::static_pointer_cast<EatingComponent>(shared_from_this());

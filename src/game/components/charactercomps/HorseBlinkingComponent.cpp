@@ -1,8 +1,10 @@
 #include "components/charactercomps/HorseBlinkingComponent.h"
 
+#include "components/RequiredPart.h"
+
 void HorseBlinkingComponent::init() {
-  eyesClosed_ = character->getChildByName("eyesClosed");
-  eyelid_ = character->getChildByName("eyelid");
+  eyesClosed_ = requiredPart(*character, "eyesClosed");
+  eyelid_ = requiredPart(*character, "eyelid");
   showEyes(false);
   blink_ = BlinkSchedule(
       shared_from_this(), [this] { showEyes(true); }, [this] { showEyes(false); },

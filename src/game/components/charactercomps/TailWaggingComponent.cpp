@@ -1,12 +1,14 @@
 #include "components/charactercomps/TailWaggingComponent.h"
 
+#include "components/RequiredPart.h"
+
 namespace {
 constexpr double SWING = 30;
 constexpr double HALF_WAG = 0.35;
 }  // namespace
 
 void TailWaggingComponent::init() {
-  const auto tail = character->getChildByName("tail");
+  const auto tail = requiredPart(*character, "tail");
   tail->setRotation(-SWING);
   wag_ = rt::anim::timeline(shared_from_this(), {.repeat = -1});
   wag_.to(tail, HALF_WAG, {{"rotation", SWING}}, {.ease = rt::ease::sineInOut}, 0)

@@ -1,5 +1,7 @@
 #include "components/charactercomps/TremorsComponent.h"
 
+#include "components/RequiredPart.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -27,7 +29,7 @@ TremorsComponent::TremorsComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> 
     : GenericCharacterComponent(key, std::move(clip)), shiver_(shiver) {}
 
 void TremorsComponent::init() {
-  head_ = character->getChildByName("head");
+  head_ = requiredPart(*character, "head");
   mover_ = shiver_.wholeClip ? std::shared_ptr<rt::DisplayObject>(character) : head_;
   homeX_ = head_->x();
   homeY_ = head_->y();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Main.h"
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
 #include "mobile/ui/UIFactory.h"
@@ -22,6 +21,7 @@
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "mobile/utils/MoreApps.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ void GenericUI::onRatePressed() {
 }
 
 void GenericUI::onMoreAppsPressed() {
-  Main::loadMoreApps();
+  MoreApps::loadMoreApps();
 }
 
 void GenericUI::onSettingsClosed() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/device/Resets.h"
+#include "runtime/display/Container.h"
 
 Resizer::Resizer(rt::SingletonKey) {}
 
@@ -23,5 +24,15 @@ void Resizer::resizeContentLayer(rt::DisplayObject& contentLayer, const rt::Stag
   if (height_ <= 0) return;
   scale_ = backgroundScale(height_);
   contentLayer.setScale(scale_);
-  contentLayer.setX((width_ - contentLayer.width()) / 2);
+  // The bottom child is the scene's backdrop: what moves over it (food dragged past its edge,
+  // an item carried out of the picture) must not shift the whole scene at the next add. A
+  // backdrop may reach left of the origin, for screens wider than the scene.
+  const auto* layer = dynamic_cast<const rt::Container*>(&contentLayer);
+  if (!layer || layer->numChildren() == 0) {
+    contentLayer.setX((width_ - contentLayer.width()) / 2);
+    return;
+  }
+  const auto backdrop = layer->getChildAt(0);
+  const rt::Rect bounds = backdrop->getBounds(layer);
+  contentLayer.setX((width_ - bounds.width * scale_) / 2 - bounds.x * scale_);
 }

@@ -7,7 +7,8 @@
 #include "runtime/lifetime/Singleton.h"
 
 // Fits the background layer to the screen: scaled by the screen height rounded to three decimals,
-// centred horizontally in screen pixels, y left alone.
+// its bottom child (the scene's backdrop) centred horizontally in screen pixels wherever it
+// starts, y left alone.
 // Promises:
 // - one instance for the run, reached by getInstance(); tests drop it through rt::resetAll();
 // - without a stage it fits to the last screen it measured, and before any it changes nothing.

@@ -1,0 +1,70 @@
+#include "levels/minigames/puppyminigame/Chef.h"
+
+#include <stdexcept>
+
+#include "mobile/utils/AssetFactory.h"
+#include "runtime/anim/DelayedCall.h"
+
+namespace {
+
+constexpr double ARM_DELAY = 0.2;
+
+}  // namespace
+
+Chef::Chef(rt::CreateKey, std::function<double()> random)
+    : random_(std::move(random)), view(AssetFactory::getAsset(VIEW)) {
+  addChild(view);
+  handAction = view->getChildByName("handAction");
+  handIdle = view->getChildByName("handIdle");
+  if (!handAction || !handIdle || !getHotspot())
+    throw std::logic_error(std::string(VIEW) + " lacks handAction, its hotspot or handIdle");
+  getHotspot()->setVisible(false);
+}
+
+void Chef::init() {
+  flip();
+  enterIdle();
+}
+
+std::shared_ptr<rt::DisplayObject> Chef::getHotspot() const {
+  const auto hand = std::dynamic_pointer_cast<rt::Container>(handAction);
+  return hand ? hand->getChildByName("hotspot") : nullptr;
+}
+
+void Chef::flip() {
+  setScaleX(scaleX() * -1);
+  flipCounter = baseFlipSpeed + random_() * offsetFlipSpeed;
+}
+
+void Chef::enterIdle() {
+  rt::anim::killDelayedCallsTo(this, &Chef::armReach);
+  currentState = IDLE_STATE;
+  canInteract = false;
+  interactCounter = baseInteractSpeed + random_() * offsetInteractSpeed;
+  handIdle->setVisible(true);
+  handAction->setVisible(false);
+}
+
+void Chef::enterInteract() {
+  currentState = INTERACT_STATE;
+  handAction->setVisible(true);
+  handIdle->setVisible(false);
+  rt::anim::delayedCall(ARM_DELAY,
+                        {std::static_pointer_cast<Chef>(shared_from_this()), &Chef::armReach});
+}
+
+void Chef::armReach() {
+  canInteract = true;
+}
+
+void Chef::update(double time) {
+  if (currentState != IDLE_STATE) return;
+  flipCounter -= time;
+  interactCounter -= time;
+  if (flipCounter < 0) flip();
+  if (interactCounter < 0) enterInteract();
+}
+
+void Chef::endInteraction() {
+  enterIdle();
+}

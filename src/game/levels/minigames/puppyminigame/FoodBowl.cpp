@@ -1,0 +1,65 @@
+#include "levels/minigames/puppyminigame/FoodBowl.h"
+
+#include <algorithm>
+
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Tween.h"
+
+namespace {
+
+constexpr double WOBBLE_STEP = 0.2;
+constexpr double WOBBLE_ANGLE = 10;
+constexpr double SHAKE_TIME = 0.8;
+
+}  // namespace
+
+FoodBowl::FoodBowl(rt::CreateKey, std::shared_ptr<rt::Clip> view, std::string bowlId, double left,
+                   double right, std::function<double()> random)
+    : id(std::move(bowlId)), leftLimit(left), rightLimit(right), random_(std::move(random)) {
+  addChild(view);
+}
+
+std::shared_ptr<FoodBowl> FoodBowl::self() {
+  return std::static_pointer_cast<FoodBowl>(shared_from_this());
+}
+
+void FoodBowl::startmoving() {
+  nextLeg();
+}
+
+void FoodBowl::nextLeg() {
+  const double target = x() <= leftLimit ? rightLimit : leftLimit;
+  rt::tween::to(self(), minDuration + random_() * offsetDuration, {{"x", target}},
+                {.ease = rt::ease::sineInOut, .onComplete = {self(), &FoodBowl::nextLeg}});
+}
+
+void FoodBowl::shake() {
+  isShaking = true;
+  const auto me = self();
+  double angle = -WOBBLE_ANGLE;
+  for (int step = 0; step < 4; ++step, angle = -angle)
+    rt::tween::to(me, WOBBLE_STEP, {{"rotation", angle}},
+                  {.delay = step * WOBBLE_STEP, .ease = rt::ease::sineInOut});
+  rt::tween::to(me, WOBBLE_STEP, {{"rotation", 0}},
+                {.delay = SHAKE_TIME, .ease = rt::ease::sineInOut});
+  rt::anim::delayedCall(SHAKE_TIME, {me, &FoodBowl::onShaken});
+}
+
+void FoodBowl::onShaken() {
+  isShaking = false;
+  coords = {x(), y()};
+  shaked.dispatch(id, coords);
+}
+
+void FoodBowl::increaseSpeed() {
+  minDuration = std::max(1.0, minDuration - 0.25);
+  offsetDuration = std::max(0.5, offsetDuration - 0.5);
+}
+
+void FoodBowl::pause(bool paused) {
+  isPaused = paused;
+  if (paused)
+    rt::tween::pauseTweensOf(self());
+  else
+    rt::tween::resumeTweensOf(self());
+}

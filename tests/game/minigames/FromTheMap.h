@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/display/Displayer.h"
+#include "components/ui/GenericUI.h"
+#include "data/AppData.h"
+#include "harness/GameHarness.h"
+#include "levels/LevelManager.h"
+#include "runtime/device/Random.h"
+#include "states/levelstates/MinigameState.h"
+
+// The real game from its cover to a minigame, as a player gets there: the play button, the map,
+// the level's button and the helicopter's flight, with the levels before it saved as completed.
+class FromTheMap {
+ public:
+  FromTheMap(int levelIndex, const std::string& buttonArt, unsigned seed = 0,
+             GameHarness::Options screen = {})
+      : h(screen), index_(levelIndex), buttonArt_(buttonArt) {
+    rt::seedRandom(seed);
+    AppData::setDataFolder(h.dataFolder());
+    for (int i = 0; i < levelIndex; ++i)
+      AppData::getInstance()->storeLevelCompletion(i, true);
+    AppData::getInstance()->saveData();
+  }
+
+  GameHarness h;
+
+  static rt::Point centreOf(const rt::DisplayObject& o) {
+    const auto b = o.getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  void tapOn(const rt::DisplayObject& o) {
+    const auto p = centreOf(o);
+    h.tap(p.x, p.y);
+  }
+  // Taps a shown shared button and waits for its report.
+  void press(const char* key) {
+    tapOn(*GenericUI::getInstance()->getButton(key));
+    h.wait(0.35);
+  }
+  bool buttonShown(const char* key) const {
+    return GameHarness::shown(*GenericUI::getInstance()->getButton(key));
+  }
+  bool panelShown(const char* key) const {
+    const auto panel = h.findByArtKey(key);
+    return panel && GameHarness::shown(*panel);
+  }
+
+  // Cover, map, the level's button and the flight; false when the minigame never started.
+  bool play() {
+    h.startToCover();
+    press(GenericUI::PLAY_BUTTON);
+    h.wait(12);
+    return tapLevelButton();
+  }
+  bool tapLevelButton() {
+    const auto picture = h.findByArtKey(buttonArt_);
+    if (!picture || !picture->parent()) return false;
+    tapOn(*picture->parent());
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      h.frames(1);
+      if (inMinigame()) return true;
+    }
+    return false;
+  }
+  bool inMinigame() const {
+    const auto level = LevelManager::getInstance()->currentLevel();
+    return h.onScreen(MossmendGame::PLAY_STATE) && level &&
+           std::dynamic_pointer_cast<MinigameState>(level->fsm.current()) != nullptr;
+  }
+  bool completedNow() const {
+    const auto& done = AppData::getInstance()->getLevelsCompletion();
+    return static_cast<int>(done.size()) > index_ && done[static_cast<std::size_t>(index_)];
+  }
+  // Whether the map now offers the level after this one.
+  bool nextLevelReachable() const {
+    return completedNow() && h.onScreen(MossmendGame::LEVEL_SELECT_STATE);
+  }
+
+ private:
+  int index_;
+  std::string buttonArt_;
+};
