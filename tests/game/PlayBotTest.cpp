@@ -8,15 +8,20 @@
 #include "harness/GameHarness.h"
 #include "runtime/display/Container.h"
 #include "runtime/input/PointerTarget.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/StageShot.h"
 
 namespace {
 
 // The bot completes no level, so the first level button stays the one to play next.
 constexpr const char* kCurrentLevelKey = "ui.puppy_care_button_view";
+// Of play on the game's own clock, for each seed.
+constexpr double kPlaySeconds = 3 * 60;
 
 // A child at play: taps whatever can be pressed on the screen (buttons, window controls, switches,
 // level buttons), now and then the level to play next, drags anywhere, waits, and puts the device
-// away now and then, for a long while. The game must neither crash nor get stuck; the sanitizer
+// away now and then, for minutes of play on each seed, while the screen is drawn as the window
+// draws it and now and then as a shot. The game must neither crash nor get stuck; the sanitizer
 // build turns any memory fault on the way into a failure.
 class PlayBot : public GameTest {
  protected:
@@ -46,29 +51,42 @@ class PlayBot : public GameTest {
   }
 };
 
-TEST_F(PlayBot, TapsDragsAndPausesInAnyOrderNeverBreakTheGame) {
+TEST_F(PlayBot, TapsDragsPausesAndPicturesInAnyOrderNeverBreakTheGame) {
   bool played = false;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     GameHarness h;
     h.startToCover();
+    // Kept from frame to frame with its shape pictures and threads, as the window keeps it.
+    rt::Renderer screen(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
+    rt::Image frame(h.stage().stageWidth(), h.stage().stageHeight());
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    for (int step = 0; step < 300; ++step) {
-      const int what = pick(10);
-      if (what < 5) {
+    const double end = h.host().time() + kPlaySeconds;
+    while (h.host().time() < end) {
+      const int what = pick(100);
+      if (what < 45) {
         const auto points = pressable(h);
-        if (points.empty()) continue;
+        if (points.empty()) {
+          h.frames(1);
+          continue;
+        }
         const auto p = points[static_cast<std::size_t>(pick(static_cast<int>(points.size())))];
         h.tap(p.x, p.y);
-      } else if (what < 6) {
+      } else if (what < 54) {
         if (const auto p = currentLevel(h)) h.tap(p->x, p->y);
-      } else if (what < 7) {
+      } else if (what < 63) {
         h.drag(pick(1024), pick(768), pick(1024), pick(768), 0.1 * (1 + pick(8)));
-      } else if (what < 9) {
+      } else if (what < 81) {
         h.wait(0.1 * (1 + pick(30)));
-      } else {
+      } else if (what < 90) {
         h.deactivate();
         h.activate();
+      } else if (what < 98) {
+        screen.draw(frame, h.stage(), {});
+      } else {
+        std::string error;
+        ASSERT_TRUE(rt::writeStageShot(h.stage(), (h.dataFolder() / "shot.png").string(), &error))
+            << "seed " << seed << ": " << error;
       }
       played = played || h.onScreen(MossmendGame::PLAY_STATE);
     }

@@ -6,9 +6,8 @@
 // The minigames' art classes made by class name, so the art library must find each of them by
 // that name.
 struct MinigameManifest {
-  static constexpr std::array<std::string_view, 3> CLASSES = {
-      "AlphaOverlay",
-      "PuppyMinigameBackground",
-      "FoodHotspot",
+  static constexpr std::array<std::string_view, 6> CLASSES = {
+      "AlphaOverlay",           "PuppyMinigameBackground", "FoodHotspot",
+      "PonyMinigameBackground", "HorseShoeContainer",      "HorseshoeMask",
   };
 };
