@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,42 @@ class FromTheMap {
     const auto& done = AppData::getInstance()->getLevelsCompletion();
     return static_cast<int>(done.size()) > index_ && done[static_cast<std::size_t>(index_)];
   }
+  // Waits, touching nothing, until the run is lost; false when it never is.
+  bool waitForLoss(double seconds = 150) {
+    for (int second = 0; second < seconds && !panelShown(MinigameState::LOSE_PANEL); ++second)
+      h.wait(1);
+    return panelShown(MinigameState::LOSE_PANEL);
+  }
+  // After a win: the panel offers next only, and next returns to the map with the level done.
+  void expectWinThenNext(const std::string& wonEvent, unsigned seed) {
+    EXPECT_TRUE(panelShown(MinigameState::WIN_PANEL)) << "seed " << seed;
+    h.wait(2);
+    EXPECT_TRUE(buttonShown(GenericUI::NEXT_BUTTON)) << "seed " << seed;
+    EXPECT_FALSE(buttonShown(GenericUI::REPLAY_BUTTON)) << "seed " << seed;
+    press(GenericUI::NEXT_BUTTON);
+    h.wait(1);
+    EXPECT_TRUE(nextLevelReachable()) << "seed " << seed;
+    EXPECT_EQ(h.analyticsCount(wonEvent), 1) << "seed " << seed;
+  }
+  // After a loss: next and replay; replay starts a fresh run, whose loss and next return to the
+  // map with nothing completed. `freshRun` checks the replayed scene.
+  void expectLossReplayThenNext(const std::string& restartEvent,
+                                const std::function<void()>& freshRun) {
+    h.wait(2);
+    EXPECT_TRUE(buttonShown(GenericUI::NEXT_BUTTON));
+    EXPECT_TRUE(buttonShown(GenericUI::REPLAY_BUTTON));
+    press(GenericUI::REPLAY_BUTTON);
+    EXPECT_FALSE(panelShown(MinigameState::LOSE_PANEL));
+    EXPECT_EQ(h.analyticsCount(restartEvent), 1);
+    freshRun();
+    EXPECT_TRUE(waitForLoss());
+    h.wait(2);
+    press(GenericUI::NEXT_BUTTON);
+    h.wait(1);
+    EXPECT_TRUE(h.onScreen(MossmendGame::LEVEL_SELECT_STATE));
+    EXPECT_FALSE(completedNow()) << "a lost run completes nothing";
+  }
+
   // Whether the map now offers the level after this one.
   bool nextLevelReachable() const {
     return completedNow() && h.onScreen(MossmendGame::LEVEL_SELECT_STATE);

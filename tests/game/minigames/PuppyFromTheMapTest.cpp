@@ -46,40 +46,18 @@ TEST(PuppyFromTheMap, ABotWinsOnSeveralSeedsAndNextCompletesTheLevel) {
     FromTheMap run(PUPPY_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
     playToWin(run, 150);
-    EXPECT_TRUE(run.panelShown(MinigameState::WIN_PANEL)) << "seed " << seed;
-    run.h.wait(2);
-    EXPECT_TRUE(run.buttonShown(GenericUI::NEXT_BUTTON)) << "seed " << seed;
-    EXPECT_FALSE(run.buttonShown(GenericUI::REPLAY_BUTTON)) << "seed " << seed;
-    run.press(GenericUI::NEXT_BUTTON);
-    run.h.wait(1);
-    EXPECT_TRUE(run.nextLevelReachable()) << "seed " << seed;
-    EXPECT_EQ(run.h.analyticsCount("User won puppy minigame"), 1) << "seed " << seed;
+    run.expectWinThenNext("User won puppy minigame", seed);
   }
 }
 
 TEST(PuppyFromTheMap, LeftAloneItLosesAndReplayStartsAFreshRun) {
   FromTheMap run(PUPPY_MINIGAME, BUTTON);
   ASSERT_TRUE(run.play());
-  for (int second = 0; second < 120 && !run.panelShown(MinigameState::LOSE_PANEL); ++second)
-    run.h.wait(1);
-  ASSERT_TRUE(run.panelShown(MinigameState::LOSE_PANEL));
-  run.h.wait(2);
-  EXPECT_TRUE(run.buttonShown(GenericUI::NEXT_BUTTON));
-  EXPECT_TRUE(run.buttonShown(GenericUI::REPLAY_BUTTON));
-
-  run.press(GenericUI::REPLAY_BUTTON);
-  EXPECT_FALSE(run.panelShown(MinigameState::LOSE_PANEL));
-  EXPECT_EQ(run.h.analyticsCount("User restarted puppy minigame"), 1);
-  EXPECT_EQ(run.h.analyticsCount("User entered puppy minigame"), 2);
-  EXPECT_TRUE(puppyGame()->getPool()->inPlay().empty()) << "a fresh scene";
-
-  for (int second = 0; second < 120 && !run.panelShown(MinigameState::LOSE_PANEL); ++second)
-    run.h.wait(1);
-  run.h.wait(2);
-  run.press(GenericUI::NEXT_BUTTON);
-  run.h.wait(1);
-  EXPECT_TRUE(run.h.onScreen(MossmendGame::LEVEL_SELECT_STATE));
-  EXPECT_FALSE(run.completedNow()) << "a lost run completes nothing";
+  ASSERT_TRUE(run.waitForLoss());
+  run.expectLossReplayThenNext("User restarted puppy minigame", [&] {
+    EXPECT_EQ(run.h.analyticsCount("User entered puppy minigame"), 2);
+    EXPECT_TRUE(puppyGame()->getPool()->inPlay().empty()) << "a fresh scene";
+  });
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST(FullScreenBackgrounds, TheCoverSceneryStandsClearOfTheTitleAndTheButtons) {
 }
 
 // On the map at rest, where the first visit's pan ends, the back, gallery, thumbnail and settings
-// buttons cover neither the parked helicopter nor a level button, reachable or not.
+// buttons cover neither the parked helicopter nor a level button, reachable or not. (While the map
+// pans or is dragged, level buttons pass under them.)
 TEST(FullScreenBackgrounds, TheMapsButtonsCoverNoLevelAndNotTheHelicopter) {
   const char* corners[] = {GenericUI::NEXT_BUTTON, GenericUI::GALLERY_BUTTON,
                            GenericUI::THUMBS_BUTTON, GenericUI::SETTINGS_BUTTON};

@@ -1,0 +1,62 @@
+#include "levels/minigames/ponyminigame/HorseshoeAssemblyLine.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "mobile/utils/AssetFactory.h"
+
+namespace {
+
+constexpr const char* VIEW = "ponygame.machine_view";
+
+std::shared_ptr<rt::DisplayObject> part(const rt::Container& parent, const std::string& name) {
+  auto found = parent.getChildByName(name);
+  if (!found) throw std::logic_error(std::string(VIEW) + " has no child " + name);
+  return found;
+}
+
+}  // namespace
+
+HorseshoeAssemblyLine::HorseshoeAssemblyLine() : view(AssetFactory::getAsset(VIEW)) {
+  addChild(view);
+  for (int i = 0; i < 2; ++i) {
+    bands[i] = part(*view, "band_" + std::to_string(i));
+    const auto bulb =
+        std::dynamic_pointer_cast<rt::Container>(part(*view, "bulb_" + std::to_string(i)));
+    if (!bulb) throw std::logic_error(std::string(VIEW) + ": a bulb holds no pictures");
+    bulbsOn[i] = part(*bulb, "bulbOn");
+    bulbsOff[i] = part(*bulb, "bulbOff");
+    bulbsOn[i]->setVisible(true);
+    bulbsOff[i]->setVisible(false);
+  }
+  bands[0]->setVisible(false);
+  bands[1]->setVisible(true);
+}
+
+void HorseshoeAssemblyLine::update(double time) {
+  countdown_ -= time;
+  if (countdown_ < 0) {
+    countdown_ = interval_;
+    toggle();
+  }
+}
+
+void HorseshoeAssemblyLine::toggle() {
+  const bool first = bands[0]->visible();
+  bands[0]->setVisible(!first);
+  bands[1]->setVisible(first);
+  for (int i = 0; i < 2; ++i) {
+    const bool on = !bulbsOn[i]->visible();
+    bulbsOn[i]->setVisible(on);
+    bulbsOff[i]->setVisible(!on);
+  }
+}
+
+void HorseshoeAssemblyLine::increaseSpeed() {
+  if (interval_ < INTERVAL_FLOOR) return;
+  interval_ -= INTERVAL_STEP;
+}
+
+void HorseshoeAssemblyLine::setCounter(double interval) {
+  interval_ = interval;
+}

@@ -1,0 +1,161 @@
+#include "levels/minigames/ponyminigame/HorseshoeItem.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/SoundBootstrap.h"
+#include "levels/minigames/views/NumberedChildren.h"
+#include "mobile/utils/AssetFactory.h"
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/sound/SoundManager.h"
+
+namespace {
+
+constexpr const char* STYLE_KEYS[HorseshoeItem::STYLES] = {
+    "ponygame.horseshoe_view", "ponygame.horseshoe_view_1", "ponygame.horseshoe_view_2",
+    "ponygame.horseshoe_view_3"};
+constexpr double STAGE_WEIGHTS[HorseshoeItem::STAGES] = {4.5, 2.5, 2, 1};
+constexpr int STAGE_VALUES[HorseshoeItem::STAGES] = {1, 1, 1, 0};
+constexpr double CUPCAKE_WEIGHT = 1;
+constexpr double TABLE_TOTAL = 10;
+
+std::shared_ptr<rt::DisplayObject> child(const rt::Clip& clip, const std::string& name,
+                                         const char* key) {
+  auto found = clip.getChildByName(name);
+  if (!found) throw std::logic_error(std::string(key) + " has no child " + name);
+  return found;
+}
+
+std::shared_ptr<rt::SoundGroup> sfx() {
+  return rt::SoundManager::getInstance().group("sfx");
+}
+
+}  // namespace
+
+HorseshoeItem::HorseshoeItem(rt::CreateKey, std::function<double()> random)
+    : random_(std::move(random)),
+      cupcake(AssetFactory::getAsset("ponygame.cupcake_view")),
+      shine(AssetFactory::getAsset("ponygame.horseshoe_shine_view")) {
+  for (const char* key : STYLE_KEYS) {
+    Style style{AssetFactory::getAsset(key), {}, nullptr};
+    for (int i = 0; i < STAGES; ++i)
+      style.stages.push_back(child(*style.picture, "shoe_" + std::to_string(i), key));
+    style.hotspot = child(*style.picture, "hotspot", key);
+    styles.push_back(std::move(style));
+  }
+  child(*cupcake, "cupcake", "ponygame.cupcake_view");
+  child(*cupcake, "splat", "ponygame.cupcake_view");
+  shines = numberedChildren(*shine, "shine_");
+  for (const auto& s : shines)
+    s->setVisible(false);
+  addChild(cupcake);
+  hideLooks();
+}
+
+std::shared_ptr<HorseshoeItem> HorseshoeItem::self() {
+  return std::static_pointer_cast<HorseshoeItem>(shared_from_this());
+}
+
+void HorseshoeItem::init() {
+  pointer().mouseDown.add(self(), &HorseshoeItem::onPressed);
+}
+
+void HorseshoeItem::hideLooks() {
+  for (const auto& style : styles)
+    for (const auto& s : style.stages)
+      s->setVisible(false);
+  cupcake->setVisible(false);
+  cupcake->getChildByName("cupcake")->setVisible(true);
+  cupcake->getChildByName("splat")->setVisible(false);
+  isCupcake = false;
+  isSplat = false;
+}
+
+void HorseshoeItem::generateItem() {
+  style_ = static_cast<int>(random_() * STYLES);
+  if (style_ >= STYLES) style_ = STYLES - 1;
+  const auto& style = styles[static_cast<std::size_t>(style_)];
+  hideLooks();
+  addChild(style.picture);
+  addChild(shine);
+  hotspot = style.hotspot;
+  const double r = random_() * TABLE_TOTAL;
+  if (r < CUPCAKE_WEIGHT) {
+    isCupcake = true;
+    cupcake->setVisible(true);
+    shown = cupcake;
+  } else {
+    // The stages' running sums start from 0, so the cupcake's share comes out of stage 0's.
+    double sum = 0;
+    stage_ = STAGES - 1;
+    for (int i = 0; i < STAGES; ++i) {
+      sum += STAGE_WEIGHTS[i];
+      if (r < sum) {
+        stage_ = i;
+        break;
+      }
+    }
+    shown = style.stages[static_cast<std::size_t>(stage_)];
+    shown->setVisible(true);
+  }
+  value_ = 0;
+  ++spawn;
+}
+
+void HorseshoeItem::reset() {
+  rt::anim::killDelayedCallsTo(this, &HorseshoeItem::startShine);
+  rt::anim::killDelayedCallsTo(this, &HorseshoeItem::showShine);
+  for (const auto& s : shines)
+    s->setVisible(false);
+  hideLooks();
+  if (style_ >= 0) removeChild(styles[static_cast<std::size_t>(style_)].picture);
+  style_ = -1;
+  shown.reset();
+  setAlpha(1);
+  setScale(1);
+}
+
+bool HorseshoeItem::isMaxUpgrade() const {
+  if (isCupcake) return isSplat;
+  return stage_ == STAGES - 1;
+}
+
+void HorseshoeItem::onPressed(rt::PointerEvent&) {
+  hitAction.dispatch(self());
+}
+
+void HorseshoeItem::upgrade() {
+  if (isCupcake) {
+    cupcake->getChildByName("cupcake")->setVisible(false);
+    cupcake->getChildByName("splat")->setVisible(true);
+    sfx()->play(SoundBootstrap::SOUND_SPLAT, {.allowMultiple = true});
+    isSplat = true;
+    return;
+  }
+  if (style_ < 0 || stage_ >= STAGES - 1) return;
+  value_ = STAGE_VALUES[stage_];
+  ++stage_;
+  const auto& style = styles[static_cast<std::size_t>(style_)];
+  for (const auto& s : style.stages)
+    s->setVisible(false);
+  shown = style.stages[static_cast<std::size_t>(stage_)];
+  shown->setVisible(true);
+  if (stage_ == STAGES - 1)
+    rt::anim::delayedCall(SHINE_DELAY, {self(), &HorseshoeItem::startShine});
+}
+
+void HorseshoeItem::startShine() {
+  sfx()->play(SoundBootstrap::SOUND_STAR_SHINE, {.allowMultiple = true});
+  showShine(0);
+}
+
+void HorseshoeItem::showShine(int index) {
+  for (const auto& s : shines)
+    s->setVisible(false);
+  if (static_cast<std::size_t>(index) >= shines.size()) {
+    sfx()->stop(SoundBootstrap::SOUND_STAR_SHINE);
+    return;
+  }
+  shines[static_cast<std::size_t>(index)]->setVisible(true);
+  rt::anim::delayedCall(SHINE_STEP, {self(), &HorseshoeItem::showShine, index + 1});
+}
