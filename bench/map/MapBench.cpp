@@ -18,12 +18,13 @@
 #include "runtime/display/Image.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/render/CairoText.h"
+#include "runtime/render/Damage.h"
 #include "runtime/render/Renderer.h"
 
 namespace {
 
-// One frame of the map screen while the player drags it to and fro: input, clocks, the
-// scroller's step, then the whole stage drawn.
+// One frame of the map screen while the player drags it to and fro (scrolling = 1) or holds it
+// still (0): input, clocks, the scroller's step, then the stage drawn.
 void BM_MapScrollFrame(benchmark::State& state) {
   rt::resetAll();
   rt::installCairoTextMeasurer();
@@ -53,26 +54,40 @@ void BM_MapScrollFrame(benchmark::State& state) {
   host.stage()->enterFrame().add(scroller, [s = scroller.get()] { s->update(0); });
   host.runFrames(90);
 
-  rt::Image frame(width, height);
-  // Drawn as the window draws: shape cache on, bands on the worker threads.
+  rt::Image frame(width, height, 0xffffffff);
+  // Drawn as the window draws: shape cache on, bands on the worker threads; the frame kept and
+  // only its damage redrawn (kept = 1), or drawn whole every frame as before (kept = 0).
   rt::Renderer renderer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
+  rt::DamageTracker tracker;
+  const bool kept = state.range(2) != 0, scrolling = state.range(3) != 0;
   const double y = height * 0.5;
   host.press({width * 0.5, y});
   long i = 0;
+  double redrawn = 0;
   for (auto _ : state) {
-    host.move({width * (0.5 + 0.3 * std::sin(static_cast<double>(i++) / 30)), y});
-    std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
-    renderer.draw(frame, *host.stage(), {});
+    if (scrolling) host.move({width * (0.5 + 0.3 * std::sin(static_cast<double>(i++) / 30)), y});
+    if (kept) {
+      const rt::Damage damage = tracker.update(*host.stage(), {}, width, height);
+      damage.fill(frame, 0xffffffff);
+      renderer.draw(frame, *host.stage(), {}, damage);
+      redrawn += damage.share();
+    } else {
+      std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
+      renderer.draw(frame, *host.stage(), {});
+      redrawn += 1;
+    }
     benchmark::DoNotOptimize(frame.pixels.data());
   }
+  state.counters["redrawn"] = redrawn / static_cast<double>(state.iterations());
   host.release({width * 0.5, y});
   rt::resetAll();
   std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_MapScrollFrame)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
+    ->ArgNames({"w", "h", "kept", "scrolling"})
+    ->ArgsProduct({{1024}, {768}, {0, 1}, {1}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)

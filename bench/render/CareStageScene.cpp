@@ -101,3 +101,9 @@ void CareStageScene::step() {
   }
   (void)width_;
 }
+
+void CareStageScene::nudge() {
+  ++frame_;
+  auto& p = *particles_.front();
+  p.setY(std::fmod(p.y() + 1.5, height_));
+}

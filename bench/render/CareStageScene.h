@@ -15,6 +15,8 @@ class CareStageScene {
   const rt::Container& root() const { return *root_; }
   // One frame of motion: particles drift, pet parts turn; the decor stays as it is.
   void step();
+  // A small change: one particle drifts.
+  void nudge();
 
  private:
   std::shared_ptr<rt::Container> root_;

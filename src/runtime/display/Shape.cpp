@@ -13,11 +13,13 @@ std::shared_ptr<DisplayObject> Shape::clone() const {
   auto out = std::make_shared<Shape>();
   copyPropertiesTo(*out);
   out->paths_ = paths_;
+  out->pathsRevision_ = pathsRevision_;
   return out;
 }
 
 std::vector<Path>& Shape::mutablePaths() {
   changed();
+  pathsRevision_ = revision();
   // Copies share their paths until one of them changes its own.
   if (!paths_)
     paths_ = std::make_shared<std::vector<Path>>();
@@ -35,6 +37,7 @@ void Shape::addPath(Path path) {
 void Shape::clearPaths() {
   paths_.reset();
   changed();
+  pathsRevision_ = revision();
 }
 const std::vector<Path>& Shape::paths() const {
   return paths_ ? *paths_ : noPaths();

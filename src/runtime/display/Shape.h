@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Shape : public DisplayObject {
   void addPath(Path path);
   void clearPaths();
   const std::vector<Path>& paths() const;
+  // A fresh number whenever the paths may have changed (adding, clearing, building one), so a
+  // renderer can keep what it learnt of them; moving the shape leaves it as it is.
+  std::uint64_t pathsRevision() const { return pathsRevision_; }
 
   Rect contentBounds() const override;
   bool hitsContent(Point local) const override;
@@ -28,6 +32,7 @@ class Shape : public DisplayObject {
  private:
   std::vector<Path>& mutablePaths();
   std::shared_ptr<std::vector<Path>> paths_;
+  std::uint64_t pathsRevision_ = nextDisplayRevision();
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/render/detail/ColorTint.h"
 #include "runtime/render/detail/InkBounds.h"
+#include "runtime/render/detail/ReachCache.h"
 
 namespace rt {
 
@@ -49,6 +50,11 @@ std::uint64_t subtreeLook(const DisplayObject& o, std::uint64_t h) {
 }
 
 }  // namespace
+
+DamageTracker::DamageTracker() : reach_(std::make_unique<ReachCache>()) {}
+DamageTracker::~DamageTracker() = default;
+DamageTracker::DamageTracker(DamageTracker&&) noexcept = default;
+DamageTracker& DamageTracker::operator=(DamageTracker&&) noexcept = default;
 
 Damage Damage::all(int width, int height) {
   Damage d;
@@ -116,7 +122,8 @@ struct DamageTracker::Walk {
     if (o.mask()) c = mix(c, maskLook(o, *o.mask(), parentToDevice));
     if (const auto& sr = o.scrollRect()) c = mix(mix(c, m), *sr);
 
-    if (const Rect ink = inkOf(o); !ink.empty) {
+    const auto* shape = dynamic_cast<const Shape*>(&o);
+    if (const Rect ink = shape ? tracker.reach_->reachOf(*shape) : inkOf(o); !ink.empty) {
       const Rect device = m.apply(ink);
       // Antialiasing reaches a pixel past the outline; one more covers rounding.
       const Record now{o.revision(), mix(mix(mix(c, m), a), t),
@@ -174,6 +181,7 @@ Damage DamageTracker::update(const DisplayObject& root, const Matrix& toDevice, 
   for (const auto& [object, record] : records_)
     if (!walk.seen.contains(object)) mark(record.ink);
   records_ = std::move(walk.seen);
+  reach_->endFrame();
   if (!same) return Damage::all(width, height);
 
   // Runs of damaged tiles along each row of tiles, grown downward while the row below has the

@@ -11,6 +11,8 @@
 
 namespace rt {
 
+class ReachCache;
+
 // A rectangle of whole device pixels.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -46,6 +48,11 @@ class DamageTracker {
   static constexpr int kTile = 64;
   static constexpr double kWholeShare = 0.25;
 
+  DamageTracker();
+  ~DamageTracker();
+  DamageTracker(DamageTracker&&) noexcept;
+  DamageTracker& operator=(DamageTracker&&) noexcept;
+
   Damage update(const DisplayObject& root, const Matrix& toDevice, int width, int height);
   // Forgets the kept frame, so the next update is all damage (the picture was lost).
   void reset() { started_ = false; }
@@ -66,6 +73,7 @@ class DamageTracker {
   std::unordered_map<const DisplayObject*, Record> records_;
   std::vector<std::uint8_t> tiles_;
   int columns_ = 0, rows_ = 0;
+  std::unique_ptr<ReachCache> reach_;
 };
 
 }  // namespace rt

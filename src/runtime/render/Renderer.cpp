@@ -15,6 +15,7 @@
 #include "runtime/render/detail/CairoPaint.h"
 #include "runtime/render/detail/ColorTint.h"
 #include "runtime/render/detail/InkBounds.h"
+#include "runtime/render/detail/ReachCache.h"
 #include "runtime/render/detail/TextPictures.h"
 
 namespace rt {
@@ -77,11 +78,12 @@ struct State {
 class TreeDrawer {
  public:
   TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes, TextPictures& texts,
-             const Rect& band, const Rect& target)
+             const ReachCache& reach, const Rect& band, const Rect& target)
       : cr_(cr),
         root_(root),
         shapes_(shapes),
         texts_(texts),
+        reach_(reach),
         band_(band),
         target_(target),
         masks_(masksIn(root)) {}
@@ -288,35 +290,40 @@ class TreeDrawer {
   // Building and stroking an outline costs the same wherever it is clipped, so shapes that
   // cannot reach the band are passed over; two pixels of margin cover the antialiasing.
   bool meetsBand(const Shape& shape, const Matrix& toDevice) const {
-    const Rect r = toDevice.apply(reachOf(shape));
+    const Rect* kept = reach_.find(shape);
+    const Rect r = toDevice.apply(kept ? *kept : reachOf(shape));
     return !r.empty && Rect::of(r.x - 2, r.y - 2, r.width + 4, r.height + 4).intersects(band_);
   }
 
   ShapeCache* shapes_;
   TextPictures& texts_;
+  const ReachCache& reach_;
   Rect band_;
   Rect target_;  // the whole picture, which text coverage never needs to pass
   std::unordered_set<const DisplayObject*> masks_;
 };
 
-// Outlines are flattened on first use and kept; doing that here, before the bands start, leaves
-// them only reading the tree. Masks of masks play no part in drawing.
-void settle(const DisplayObject& o, bool withMask = true) {
-  if (const auto* shape = dynamic_cast<const Shape*>(&o))
+// Outlines are flattened on first use and kept, and their reach is found once for every band;
+// doing that here, before the bands start, leaves them only reading. Masks of masks play no part
+// in drawing.
+void settle(const DisplayObject& o, ReachCache& reach, bool withMask = true) {
+  if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
     for (const Path& p : shape->paths())
       p.flattened();
-  if (withMask && o.mask()) settle(*o.mask(), false);
+    reach.reachOf(*shape);
+  }
+  if (withMask && o.mask()) settle(*o.mask(), reach, false);
   if (const auto* c = dynamic_cast<const Container*>(&o))
     for (const auto& child : c->children())
-      settle(*child, withMask);
+      settle(*child, reach, withMask);
 }
 
 void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, ShapeCache* shapes,
-            TextPictures& texts, const Rect& band, const Rect& target) {
+            TextPictures& texts, const ReachCache& reach, const Rect& band, const Rect& target) {
   cairo_save(cr);
   // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
   cairo_set_tolerance(cr, 0.25);
-  TreeDrawer(cr, object, shapes, texts, band, target).drawRoot(toDevice);
+  TreeDrawer(cr, object, shapes, texts, reach, band, target).drawRoot(toDevice);
   cairo_restore(cr);
 }
 
@@ -325,6 +332,7 @@ void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, Sh
 Renderer::Renderer(Cache cache, int threads)
     : shapes_(cache == Cache::Shapes ? static_cast<std::size_t>(kBands) : 0),
       texts_(std::make_unique<TextPictures>()),
+      reach_(std::make_unique<ReachCache>()),
       pool_(threads > 1 ? std::make_unique<WorkerPool>(std::min(threads, kBands) - 1) : nullptr) {}
 
 Renderer::~Renderer() = default;
@@ -367,12 +375,12 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
     for (const Rect& part : parts)
       cairo_rectangle(cr.get(), part.x, part.y, part.width, part.height);
     cairo_clip(cr.get());
-    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), *texts_, reach,
-           Rect::of(0, 0, target.width, target.height));
+    drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), *texts_, *reach_,
+           reach, Rect::of(0, 0, target.width, target.height));
     cairo_surface_flush(surface.get());
   };
+  settle(object, *reach_);
   if (pool_) {
-    settle(object);
     pool_->run(bands, drawBand);
   } else {
     for (int band = 0; band < bands; ++band)
@@ -381,6 +389,7 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
   for (auto& cache : shapes_)
     cache.endFrame();
   texts_->endFrame();
+  reach_->endFrame();
 }
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 
 namespace rt {
 
+class ReachCache;
 class TextPictures;
 
 // Draws display trees with Cairo. Promises:
@@ -54,6 +55,7 @@ class Renderer {
 
   std::vector<ShapeCache> shapes_;       // one a band, none without the cache
   std::unique_ptr<TextPictures> texts_;  // shared by the bands
+  std::unique_ptr<ReachCache> reach_;    // filled before the bands start, read by them
   std::unique_ptr<WorkerPool> pool_;
 };
 

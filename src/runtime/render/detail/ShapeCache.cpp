@@ -25,28 +25,12 @@ struct Hash {
   }
 };
 
-void addPaint(Hash& h, const Paint& p) {
-  h.add(p.kind);
-  h.add(p.color);
-  h.add(p.opacity);
-  h.add(p.gradient.get());
-}
-
 std::uint64_t signatureOf(const Shape& shape, double opacity, const ColorTint& tint) {
   Hash h;
+  h.add(shape.pathsRevision());
   h.add(opacity);
   h.add(tint.keepR), h.add(tint.keepG), h.add(tint.keepB), h.add(tint.r), h.add(tint.g),
       h.add(tint.b);
-  for (const Path& p : shape.paths()) {
-    for (const PathCommand& c : p.commands()) {
-      h.add(c.op);
-      h.add(c.p);
-    }
-    addPaint(h, p.fill);
-    addPaint(h, p.stroke.paint);
-    h.add(p.stroke.width), h.add(p.stroke.cap), h.add(p.stroke.join);
-    h.add(p.fillRule), h.add(p.opacity);
-  }
   return h.value;
 }
 
