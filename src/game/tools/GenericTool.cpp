@@ -26,12 +26,19 @@ void GenericTool::follow() {
   rt::startDrag(shared_from_this());
 }
 
+void GenericTool::followWith(const std::shared_ptr<rt::DisplayObject>& part) {
+  const rt::Container* parent = part->parent();
+  const rt::Point p = parent != nullptr ? parent->globalToLocal(pointerOnStage()) : rt::Point{};
+  part->setPosition(p.x, p.y);
+  rt::startDrag(part);
+}
+
 void GenericTool::stopFollowing() {
   if (isFollowing()) rt::stopDrag();
 }
 
 bool GenericTool::isFollowing() const {
-  return rt::draggedObject().get() == this;
+  return contains(rt::draggedObject().get());
 }
 
 rt::Point GenericTool::pointerOnStage() const {

@@ -41,7 +41,10 @@ class GenericTool : public rt::Container, public ITool {
   void followFinger();
   // Follows the pointer keeping the present offset between it and the origin.
   void follow();
-  // Ends the drag when it is this tool's.
+  // Makes one part of the tool follow the pointer from under it: the pointer is taken into the
+  // part's parent space, so the part lies under the finger however the tool is placed.
+  void followWith(const std::shared_ptr<rt::DisplayObject>& part);
+  // Ends the drag when it is this tool's or one of its parts'.
   void stopFollowing();
   bool isFollowing() const;
   // The pointer in stage pixels.

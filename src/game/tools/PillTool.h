@@ -1,7 +1,21 @@
 #pragma once
 
-#include "tools/GenericTool.h"
+#include "tools/SnappingTool.h"
 
-// Registered under its key; its own behaviour is not built yet, so it answers its key and does
-// nothing.
-class PillTool : public GenericTool {};
+// The pill: once the mouth is found it flies there, shrinking and turning, and reports its
+// completion 1 s after animate.
+class PillTool : public SnappingTool {
+ public:
+  PillTool() : SnappingTool("tools.pill_view") {}
+
+  void activate() override;
+  void deactivate() override;
+  // Stores the mouth as the flight's end; the pill stays where it is until animate.
+  void setCoords(rt::Point pt) override { target_ = pt; }
+
+ protected:
+  rt::anim::Timeline startTimeline() override;
+
+ private:
+  rt::Point target_;
+};

@@ -14,6 +14,12 @@ rt::Point SnappingTool::getHotspotPoint() const {
   return {x() + at.x, y() + at.y};
 }
 
+void SnappingTool::reportDone() {
+  isIdle = true;
+  isActive = false;
+  complete.dispatch();
+}
+
 void SnappingTool::disconnect() {
   stopTimeline();
   ArtTool::disconnect();

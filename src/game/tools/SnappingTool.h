@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "runtime/anim/Timeline.h"
 #include "tools/ArtTool.h"
@@ -22,13 +23,18 @@ class SnappingTool : public ArtTool {
   void animate() override;
   virtual void setCoords(rt::Point pt) = 0;
   // A new point: the origin plus the hotspot's place in the picture.
-  rt::Point getHotspotPoint() const;
+  virtual rt::Point getHotspotPoint() const;
   void disconnect() override;
 
  protected:
   // Builds and starts the tool's timeline, times counted from the animate call.
   virtual rt::anim::Timeline startTimeline() = 0;
   void stopTimeline() { timeline_.kill(); }
+  // The end of the work: the tool waits, no longer busy, and reports its completion.
+  void reportDone();
+  // A tool whose work runs in several timelines hands on the next one here, so disconnect
+  // still reaches it.
+  void setTimeline(rt::anim::Timeline next) { timeline_ = std::move(next); }
 
  private:
   rt::anim::Timeline timeline_;

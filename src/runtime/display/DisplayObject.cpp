@@ -80,15 +80,32 @@ PointerSignals& DisplayObject::pointer() {
   return *pointer_;
 }
 
-const DisplayObject& DisplayObject::root() const {
-  const DisplayObject* o = this;
-  while (o->parent_ != nullptr)
-    o = o->parent_;
+namespace {
+
+template <class Object>
+Object& topOf(Object& object) {
+  Object* o = &object;
+  while (o->parent() != nullptr)
+    o = o->parent();
   return *o;
 }
 
-Stage* DisplayObject::stage() const {
-  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(&root()));
+}  // namespace
+
+DisplayObject& DisplayObject::root() {
+  return topOf(*this);
+}
+
+const DisplayObject& DisplayObject::root() const {
+  return topOf(*this);
+}
+
+Stage* DisplayObject::stage() {
+  return dynamic_cast<Stage*>(&root());
+}
+
+const Stage* DisplayObject::stage() const {
+  return dynamic_cast<const Stage*>(&root());
 }
 
 void DisplayObject::removeFromParent() {

@@ -128,11 +128,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // changed since (displayRevision) and which objects did. A new object has a fresh number too.
   std::uint64_t revision() const { return revision_; }
 
-  Container* parent() const { return parent_; }
+  // A const object hands out its ancestors const only.
+  Container* parent() { return parent_; }
+  const Container* parent() const { return parent_; }
   // The top of this object's ancestor chain (itself when it has no parent).
+  DisplayObject& root();
   const DisplayObject& root() const;
   // The stage when the ancestor chain reaches one.
-  Stage* stage() const;
+  Stage* stage();
+  const Stage* stage() const;
   bool isOnStage() const { return stage() != nullptr; }
   void removeFromParent();
 

@@ -158,6 +158,22 @@ TEST_F(LevelSelectMapTest, PressesReportReachableAndUnreachableLevelsApart) {
                                          std::string(LevelsEnum::TYPE_CARE_LEVEL)));
 }
 
+TEST_F(LevelSelectMapTest, SeenAsAPlainButtonALevelButtonReportsReachablePresses) {
+  map = LevelSelectMap::create();
+  showOnStage();
+  waitFor(1.5);
+  int plain = 0;
+  for (const int i : {0, 1})
+    static_cast<GenericButton&>(*map->buttons()[i]).pressed.add(map, [&] { ++plain; });
+
+  host->tap({126, 417});  // button 1, not reachable yet
+  waitFor(0.4);
+  EXPECT_EQ(plain, 0);
+  host->tap({496, 658});  // button 0
+  waitFor(0.4);
+  EXPECT_EQ(plain, 1);
+}
+
 TEST_F(LevelSelectMapTest, WithEverythingDoneTheComingSoonButtonIsCurrentYetDoesNothing) {
   save(std::vector<bool>(11, true));
   map = LevelSelectMap::create();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolsStageTest.h"
+#include "SnappingToolsTest.h"
 #include "data/SoundBootstrap.h"
 #include "data/ToolsEnum.h"
 #include "tools/CoolerTool.h"
@@ -13,30 +13,6 @@
 #include "tools/ThermometerTool.h"
 
 namespace {
-
-// When each report arrived, in seconds after the animate call.
-struct Timings {
-  std::vector<double> completes, actions;
-};
-
-class SnappingToolsTest : public ToolsStageTest {
- protected:
-  // Starts the tool's work on the spot the way the care stage does, and times its reports.
-  std::shared_ptr<Timings> snap(SnappingTool& tool, rt::Point spot) {
-    auto t = std::make_shared<Timings>();
-    started = host->time();
-    tool.getCompleteSignal().add(t, [this, t] { t->completes.push_back(host->time() - started); });
-    tool.getActionSignal().add(t, [this, t] { t->actions.push_back(host->time() - started); });
-    tool.animate();
-    tool.setCoords(spot);
-    return t;
-  }
-  void at(double seconds) { runUntil(started, seconds); }
-
-  double started = 0;
-};
-
-constexpr double kFrame = 1.0 / 60;
 
 TEST_F(SnappingToolsTest, TheCoolerGlidesPressesFadesAndComesBackAsItReports) {
   const auto cooler = pick<CoolerTool>(ToolsEnum::COOLER_TOOL);

@@ -91,5 +91,6 @@ void LevelSelectButton::dispatchPressed() {
     unplayed.dispatch(x(), y());
     return;
   }
-  pressed.dispatch(levelID_, x(), y(), type);
+  pressed.dispatch();
+  levelPressed.dispatch(levelID_, x(), y(), type);
 }

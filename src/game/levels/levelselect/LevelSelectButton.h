@@ -5,7 +5,7 @@
 
 #include "mobile/ui/buttons/GenericButton.h"
 
-// A level on the map: the base press feedback, then either pressed (a reachable level) or
+// A level on the map: the base press feedback, then either levelPressed (a reachable level) or
 // unplayed (one not reachable yet). Promises:
 // - made through rt::create<LevelSelectButton>(picture, level id); not reachable and
 //   not complete at first;
@@ -34,8 +34,9 @@ class LevelSelectButton : public GenericButton {
   void reset();
 
   std::string type;
-  // (level id, x, y, type tag); stands in for the base's pressed.
-  rt::Signal<std::string, double, double, std::string> pressed;
+  // (level id, x, y, type tag), right after the base's pressed, which fires for a reachable
+  // level only.
+  rt::Signal<std::string, double, double, std::string> levelPressed;
   // (x, y)
   rt::Signal<double, double> unplayed;
 

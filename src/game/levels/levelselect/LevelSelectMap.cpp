@@ -40,7 +40,7 @@ void LevelSelectMap::init() {
     auto button = rt::create<LevelSelectButton>(AssetFactory::getAsset(row.artKey), row.levelID);
     button->type = row.type;
     button->setPosition(row.x, row.y);
-    button->pressed.add(self, &LevelSelectMap::onLevelPressed);
+    button->levelPressed.add(self, &LevelSelectMap::onLevelPressed);
     button->unplayed.add(self, &LevelSelectMap::onUnplayed);
     addChild(button);
     buttons_.push_back(button);
