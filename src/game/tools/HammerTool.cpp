@@ -1,0 +1,49 @@
+#include "tools/HammerTool.h"
+
+#include "components/display/Displayer.h"
+#include "components/particlefx/IceCrumblesEffect.h"
+#include "data/SoundBootstrap.h"
+
+namespace {
+constexpr double kCarried = 45;
+constexpr rt::Point kCrumbsInPicture{-200, -25};
+}  // namespace
+
+HammerTool::HammerTool()
+    : ArtTool("tools.hammer_view"),
+      crumbs_(rt::create<ToolBurst>(std::make_shared<IceCrumblesEffect>())) {
+  hotspot->setVisible(false);
+  view->getChildByName("particleHotspot")->setVisible(false);
+}
+
+void HammerTool::activate() {
+  setAlpha(1);
+  setVisible(true);
+  setRotation(kCarried);
+  isAnimating = false;
+  followFinger();
+}
+
+void HammerTool::animate() {
+  if (isAnimating) return;
+  isAnimating = true;
+  const auto self = std::static_pointer_cast<HammerTool>(shared_from_this());
+  swing_ = rt::anim::timeline(self);
+  swing_.to(self, 0.2, {{"rotation", 0}}, {.ease = rt::ease::elasticOut}, 0)
+      .to(self, 0.3, {{"rotation", kCarried}}, {.ease = rt::ease::sineInOut}, 0.2)
+      .call({self, &HammerTool::swung}, 0.5);
+}
+
+void HammerTool::showIceParticles() {
+  SoundBootstrap::sfxGroup->play(SoundBootstrap::SOUND_BREAK_ICE, {.allowMultiple = true});
+  const auto layer = Displayer::getInstance()->getLayer(Displayer::BANDAGES_LAYER);
+  // Taken into the layer's own space rather than divided by the height scale, so the crumbs
+  // start at the hammer on every screen shape.
+  const rt::Point at = layer->globalToLocal(view->localToGlobal(kCrumbsInPicture));
+  crumbs_->fire(*layer, at);
+}
+
+void HammerTool::disconnect() {
+  swing_.kill();
+  ArtTool::disconnect();
+}
