@@ -1,6 +1,7 @@
 #include "characters/CarePet.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "components/charactercomps/ConditionComponent.h"
@@ -47,7 +48,7 @@ void CarePet::init() {
     parts_.child("sick/" + circle.child)->setVisible(false);
 
   for (const auto& row : table_.components)
-    parts_.keep(row.name, row.make(parts_));
+    parts_.keep(row.name, build(row));
 
   for (const auto& id : table_.ids)
     parts_.child("sick/" + id.child)->setId(id.id);
@@ -87,6 +88,18 @@ void CarePet::init() {
 
   for (const auto& quest : table_.quests)
     registerQuest(quest.quest, quest.tool, quest.point ? quest.point(parts_) : nullptr);
+}
+
+// The components name only the look they miss a child in; the pet adds which art that is.
+std::shared_ptr<GenericComponent> CarePet::build(const PetTable::Component& row) const {
+  try {
+    return row.make(parts_);
+  } catch (const std::runtime_error& e) {
+    const std::string what = e.what();
+    if (what.find(parts_.artName()) != std::string::npos) throw;
+    throw std::runtime_error("pet art \"" + parts_.artName() + "\", building " + row.name + ": " +
+                             what);
+  }
 }
 
 void CarePet::registerQuest(const std::string& quest, const std::string& tool,

@@ -57,6 +57,7 @@ class CarePet : public GenericCharacter {
   }
 
  private:
+  std::shared_ptr<GenericComponent> build(const PetTable::Component& row) const;
   void registerQuest(const std::string& quest, const std::string& tool,
                      std::shared_ptr<rt::DisplayObject> point);
   void doQuestCheck(const std::string& quest);

@@ -16,3 +16,8 @@ const rt::Point& ArtTool::hotspotPoint() {
   const rt::Point offset = hotspotOffset();
   return refill(x() + offset.x, y() + offset.y);
 }
+
+rt::Point ArtTool::carriedHotspotPoint() const {
+  const rt::Point at = hotspot ? rt::Point{hotspot->x(), hotspot->y()} : rt::Point{};
+  return toLayer({view->x() + at.x, view->y() + at.y});
+}

@@ -21,6 +21,10 @@ class ArtTool : public GenericTool {
   rt::Point hotspotOffset() const;
   // The origin plus the hotspot's offset, refilled into the tool's point.
   const rt::Point& hotspotPoint();
+  // For tools whose picture is carried inside the tool object: a point of the tool's own space,
+  // and the picture's position plus its hotspot's, on the tools layer.
+  rt::Point toLayer(rt::Point inTool) const { return localMatrix().apply(inTool); }
+  rt::Point carriedHotspotPoint() const;
 
   std::shared_ptr<rt::Clip> view;
   std::shared_ptr<rt::DisplayObject> hotspot;

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "tools/GenericTool.h"
+#include "tools/JawsTool.h"
 
-// Registered under its key; its own behaviour is not built yet, so it answers its key and does
-// nothing.
-class CagePlierTool : public GenericTool {};
+// The cage cutter: snaps shut on each lock of the bunny's cage; the cage plays the breaking
+// lock, so the cutter itself is silent.
+class CagePlierTool : public JawsTool {
+ public:
+  CagePlierTool();
+
+  void closePliers() override;
+};

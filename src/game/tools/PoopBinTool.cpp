@@ -45,11 +45,6 @@ void PoopBinTool::setCoords(rt::Point pt) {
   view->setPosition(p.x, p.y);
 }
 
-rt::Point PoopBinTool::getHotspotPoint() const {
-  const rt::Point at = hotspot ? rt::Point{hotspot->x(), hotspot->y()} : rt::Point{};
-  return toLayer({view->x() + at.x, view->y() + at.y});
-}
-
 void PoopBinTool::wrapUp() {
   SoundBootstrap::sfxGroup->play(SoundBootstrap::SOUND_BAG_CRUMBLE);
   wrapped_->setVisible(true);

@@ -20,7 +20,7 @@ class PoopBinTool : public SnappingTool {
   const rt::Point& getPoint() override;
   // The bag jumps to the point; the flight starts from there.
   void setCoords(rt::Point pt) override;
-  rt::Point getHotspotPoint() const override;
+  rt::Point getHotspotPoint() const override { return carriedHotspotPoint(); }
   void wrapUp();
   void unwrap();
   const std::shared_ptr<rt::Clip>& getTray() const { return tray_.clip(); }
@@ -29,8 +29,6 @@ class PoopBinTool : public SnappingTool {
   rt::anim::Timeline startTimeline() override;
 
  private:
-  rt::Point toLayer(rt::Point inTool) const { return localMatrix().apply(inTool); }
-
   SlidingTray tray_;
   std::shared_ptr<rt::DisplayObject> opened_;
   std::shared_ptr<rt::DisplayObject> wrapped_;

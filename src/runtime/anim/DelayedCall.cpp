@@ -31,13 +31,23 @@ class DelayedCallCore : public Animation {
   Callback fn_;
 };
 
-template <class Match>
-void killWhere(Match match) {
+template <class Match, class Act>
+void forEachWhere(Match match, Act act) {
   for (const auto& entry : ClockCore::get().entries()) {
     if (entry->kind() != Animation::Kind::DelayedCall) continue;
     auto& call = static_cast<DelayedCallCore&>(*entry);
-    if (match(call.fn())) ClockCore::get().stop(call);
+    if (match(call.fn())) act(call);
   }
+}
+
+template <class Match>
+void killWhere(Match match) {
+  forEachWhere(match, [](DelayedCallCore& call) { ClockCore::get().stop(call); });
+}
+
+void setPausedOf(const std::weak_ptr<const void>& owner, bool paused) {
+  forEachWhere([&](const Callback& fn) { return fn.ownedBy(owner); },
+               [paused](DelayedCallCore& call) { call.setPaused(paused); });
 }
 
 }  // namespace
@@ -52,6 +62,14 @@ void killDelayedCallsTo(const Callback::Identity& identity) {
 
 void killDelayedCallsOf(const std::weak_ptr<const void>& owner) {
   killWhere([&](const Callback& fn) { return fn.ownedBy(owner); });
+}
+
+void pauseDelayedCallsOf(const std::weak_ptr<const void>& owner) {
+  setPausedOf(owner, true);
+}
+
+void resumeDelayedCallsOf(const std::weak_ptr<const void>& owner) {
+  setPausedOf(owner, false);
 }
 
 }  // namespace rt::anim

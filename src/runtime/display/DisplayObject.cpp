@@ -18,8 +18,12 @@ std::uint64_t displayRevision() {
   return revisions.load(std::memory_order_relaxed);
 }
 
+// Display objects live on one thread, so the count needs no read-modify-write (a tween moves
+// thousands of objects a frame); it is atomic only so that a read from elsewhere is defined.
 std::uint64_t nextDisplayRevision() {
-  return revisions.fetch_add(1, std::memory_order_relaxed) + 1;
+  const std::uint64_t next = revisions.load(std::memory_order_relaxed) + 1;
+  revisions.store(next, std::memory_order_relaxed);
+  return next;
 }
 
 void DisplayObject::changed() {

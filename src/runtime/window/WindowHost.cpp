@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,8 @@ constexpr int kDefaultWidth = 1024, kDefaultHeight = 768;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A stall (a debugger, a dragged window) must not turn into one huge step of the game.
 constexpr double kLongestStep = 0.25;
+// Set as the program loads, for the debug line that says how long the first frame took.
+const auto programStart = std::chrono::steady_clock::now();
 
 struct SdlVideo {
   ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -64,6 +67,7 @@ struct WindowHost::Impl {
   Renderer drawer{Renderer::Cache::Shapes, Renderer::defaultThreads()};
   DamageTracker damage;
   bool exposed = false;  // the window lost what it showed and must be shown again
+  bool shown = false;    // the first frame is on the screen
   FrameTimeLog frameTimes;
 
   Letterbox letterbox() const {
@@ -110,6 +114,12 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
         default:
           break;
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture's pixels may be gone: the next frame is drawn and uploaded whole.
+      damage.reset();
+      exposed = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -164,6 +174,14 @@ double WindowHost::Impl::present(const Stage& stage) {
   SDL_RenderClear(renderer.get());
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
   SDL_RenderPresent(renderer.get());
+  if (!shown) {
+    shown = true;
+    const auto since = std::chrono::steady_clock::now() - programStart;
+    log::debug(
+        "window: first frame shown " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+        " ms after the start");
+  }
   return changed.share();
 }
 

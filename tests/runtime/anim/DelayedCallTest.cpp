@@ -65,6 +65,23 @@ TEST_F(DelayedCallTest, KillDelayedCallsOfCancelsEveryCallOfAnOwner) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(DelayedCallTest, PausingTheCallsOfOneOwnerHoldsThemWhereTheyStandAndLeavesOthers) {
+  auto other = std::make_shared<Button>(Button{&log});
+  rt::anim::delayedCall(0.5, {button, &Button::doHighlight});
+  rt::anim::delayedCall(0.5, {other, &Button::dispatchPressed});
+  frames(15);
+  rt::anim::pauseDelayedCallsOf(button);
+  rt::anim::delayedCall(0.1, {button, &Button::scrollTo, 3});
+  frames(60);
+  EXPECT_EQ(log, (std::vector<std::string>{"page 3", "pressed"}))
+      << "made after the pause, it runs";
+  rt::anim::resumeDelayedCallsOf(button);
+  frames(14);
+  EXPECT_EQ(log.size(), 2u) << "the held call still had 0.25 s to go";
+  frames(2);
+  EXPECT_EQ(log.back(), "highlight");
+}
+
 TEST_F(DelayedCallTest, AGoneOwnerDropsTheCall) {
   rt::anim::delayedCall(0.1, {button, &Button::doHighlight});
   button.reset();

@@ -6,8 +6,14 @@
 // The minigames' art classes made by class name, so the art library must find each of them by
 // that name.
 struct MinigameManifest {
-  static constexpr std::array<std::string_view, 6> CLASSES = {
-      "AlphaOverlay",           "PuppyMinigameBackground", "FoodHotspot",
-      "PonyMinigameBackground", "HorseShoeContainer",      "HorseshoeMask",
+  static constexpr std::array<std::string_view, 8> CLASSES = {
+      "AlphaOverlay",
+      "PuppyMinigameBackground",
+      "FoodHotspot",
+      "PonyMinigameBackground",
+      "HorseShoeContainer",
+      "HorseshoeMask",
+      "KittyMinigameBackground",
+      "CushionHotspot",
   };
 };

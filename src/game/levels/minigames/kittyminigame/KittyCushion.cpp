@@ -1,0 +1,26 @@
+#include "levels/minigames/kittyminigame/KittyCushion.h"
+
+#include "mobile/utils/DisplayUtils.h"
+
+KittyCushion::KittyCushion(std::shared_ptr<rt::Clip> view)
+    : view_(std::move(view)), hotspot(DisplayUtils::getAsset("CushionHotspot")) {
+  addChild(view_);
+  hotspot->setAlpha(0);
+  addChild(hotspot);
+}
+
+void KittyCushion::listen() {
+  const auto me = std::static_pointer_cast<KittyCushion>(shared_from_this());
+  hotspot->pointer().mouseDown.add(me, &KittyCushion::onPress);
+  hotspot->pointer().mouseUp.add(me, &KittyCushion::onRelease);
+}
+
+void KittyCushion::onPress(rt::PointerEvent&) {
+  if (pressed) return;
+  pressed = true;
+  cushionPressed.dispatch(x(), y());
+}
+
+void KittyCushion::onRelease(rt::PointerEvent&) {
+  pressed = false;
+}
