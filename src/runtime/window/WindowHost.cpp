@@ -115,6 +115,12 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
           break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture's pixels may be gone: the next frame is drawn and uploaded whole.
+      damage.reset();
+      exposed = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

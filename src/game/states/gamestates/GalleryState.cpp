@@ -4,6 +4,7 @@
 #include "components/display/Displayer.h"
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
+#include "levels/gallery/SavedPetsGallery.h"
 #include "mobile/flurry/FlurryEvents.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/services/Analytics.h"
@@ -13,6 +14,9 @@ void GalleryState::enter() {
   if (analytics.isSupported()) analytics.logEvent(FlurryEvents::GALLERY_ENTERED);
   Displayer::getInstance()->addChildToLayer(DisplayUtils::getAsset("GalleryBackgroundView"),
                                             Displayer::BACKGROUND_LAYER);
+  gallery = rt::create<SavedPetsGallery>();
+  Displayer::getInstance()->addChildToLayer(gallery, Displayer::BACKGROUND_LAYER);
+  gallery->itemPressed.addOnce(shared_from_this(), &GalleryState::selectLevel);
   placeButtons();
   // 0 means the map pointed at the gallery button in this run: seeing the gallery ends that hint
   // for good.

@@ -6,9 +6,12 @@
 #include "runtime/fsm/State.h"
 
 class MossmendGame;
+class SavedPetsGallery;
 
 // The gallery screen. Promises:
-// - its background, the mirrored next button bottom left as the way back, settings top right
+// - its background and the saved-pets gallery, whose first press of an unlocked picture plays
+//   that level;
+// - the mirrored next button bottom left as the way back, settings top right
 //   and one random thumbnail top left;
 // - back leads to the map when the gallery was entered from it, else to the cover;
 // - seeing the gallery ends the map's gallery hint for good, once the map has shown it;
@@ -29,6 +32,9 @@ class GalleryState : public rt::State, public std::enable_shared_from_this<Galle
   void changeState();
   // A picture pressed: plays that level.
   void selectLevel(const std::string& levelID);
+
+  // The scene of the current visit, built anew on every entry.
+  std::shared_ptr<SavedPetsGallery> gallery;
 
  private:
   void placeButtons();
