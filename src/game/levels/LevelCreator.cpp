@@ -4,7 +4,9 @@
 #include <string>
 
 #include "data/LevelData.h"
+#include "data/MenuData.h"
 #include "levels/CareLevel.h"
+#include "levels/CharacterClasses.h"
 #include "levels/LevelsEnum.h"
 #include "levels/minigames/bunnyminigame/BunnyMinigame.h"
 #include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
@@ -33,10 +35,11 @@ void LevelCreator::addCareLevel(const char* id) {
   level->setId(row->id());
   level->nid = levelCounter;
   level->careID = careIterator;
-  level->setCharacter(row->characterClass(), row->character(), row->characterXPos(),
-                      row->characterYPos());
+  level->setCharacter(CharacterClasses::of(row->characterClass()), row->character(),
+                      row->characterXPos(), row->characterYPos());
   level->setComics(row->comicsVect());
   level->setRestrictions(row->restrictions());
+  level->setTools(MenuData::getInstance()->getMenuList(row->menuID()));
   levels_.push_back(level);
   ++levelCounter;
   ++careIterator;

@@ -37,3 +37,12 @@ void AssetFactory::disableInput(rt::DisplayObject& object) {
       disableInput(*child);
   }
 }
+
+void AssetFactory::enableInput(rt::DisplayObject& object) {
+  object.setMouseEnabled(true);
+  if (auto* container = dynamic_cast<rt::Container*>(&object)) {
+    container->setMouseChildren(true);
+    for (const auto& child : container->children())
+      enableInput(*child);
+  }
+}

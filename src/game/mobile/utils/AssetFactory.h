@@ -27,6 +27,8 @@ class AssetFactory {
 
   // Input off for the object and everything under it.
   static void disableInput(rt::DisplayObject& object);
+  // Input on again for the object and everything under it, for art that is pressed.
+  static void enableInput(rt::DisplayObject& object);
 
  private:
   static const Blueprint_SD& blueprint();

@@ -1,0 +1,40 @@
+#include "components/ColorConsole.h"
+
+#include <stdexcept>
+
+#include "mobile/utils/AssetFactory.h"
+
+ColorConsole::ColorConsole(rt::CreateKey)
+    : art_(AssetFactory::getAsset("tools.console_view")),
+      container_(art_->getChild<rt::Container>("container")),
+      closeButton_(
+          rt::create<GenericButton>(AssetFactory::getAsset("tools.console_close_button"))) {
+  if (!container_) throw std::invalid_argument("ColorConsole: tools.console_view lacks container");
+  AssetFactory::enableInput(*art_);
+  if (const auto bg = container_->getChildByName("bg")) bg->setVisible(false);
+  addChild(art_);
+  closeButton_->setPosition(CLOSE_X, CLOSE_Y);
+  addChild(closeButton_);
+}
+
+void ColorConsole::init() {
+  closeButton_->pressed.addOnce(std::static_pointer_cast<ColorConsole>(shared_from_this()),
+                                &ColorConsole::onClosePressed);
+}
+
+void ColorConsole::populateConsole(const std::vector<std::shared_ptr<ColorConsoleItem>>& items) {
+  items_ = items;
+  const auto self = std::static_pointer_cast<ColorConsole>(shared_from_this());
+  for (const auto& item : items) {
+    container_->addChild(item);
+    item->itemClicked.addOnce(self, &ColorConsole::onItemClicked);
+  }
+}
+
+void ColorConsole::onItemClicked(std::uint32_t tint, std::optional<std::string> id) {
+  itemClicked.dispatch(tint, std::move(id));
+}
+
+void ColorConsole::onClosePressed() {
+  consoleClosed.dispatch();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "levels/CareLevel.h"
+
+// The care pets by the class names the level rows give.
+struct CharacterClasses {
+  // Builds nothing for a name that no pet class has.
+  static CareLevel::CharacterClass of(const std::string& name);
+};

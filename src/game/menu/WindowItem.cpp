@@ -1,0 +1,37 @@
+#include "menu/WindowItem.h"
+
+#include <stdexcept>
+
+#include "levels/minigames/views/NumberedChildren.h"
+#include "runtime/anim/DelayedCall.h"
+
+WindowItem::WindowItem(rt::CreateKey, std::shared_ptr<rt::Clip> shutter)
+    : frames_(numberedChildren(*shutter, "anim_")) {
+  if (frames_.size() <= OPEN)
+    throw std::invalid_argument("WindowItem: " + shutter->artKey() + " lacks anim_0 to anim_2");
+  addChild(shutter);
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  showFrame(SHUT);
+}
+
+void WindowItem::openWindow() {
+  swingTo(OPEN);
+}
+
+void WindowItem::closeWindow() {
+  swingTo(SHUT);
+}
+
+void WindowItem::swingTo(int frame) {
+  const auto self = std::static_pointer_cast<WindowItem>(shared_from_this());
+  rt::anim::killDelayedCallsTo(self, &WindowItem::showFrame);
+  showFrame(HALF);
+  rt::anim::delayedCall(SWING_TIME, {self, &WindowItem::showFrame, frame});
+}
+
+void WindowItem::showFrame(int frame) {
+  frame_ = frame;
+  for (std::size_t i = 0; i < frames_.size(); ++i)
+    frames_[i]->setVisible(static_cast<int>(i) == frame);
+}

@@ -1,0 +1,27 @@
+#include "menu/listitems/BasicListItem.h"
+
+BasicListItem::BasicListItem(rt::CreateKey, std::shared_ptr<rt::DisplayObject> picture)
+    : view_(std::move(picture)) {
+  if (view_) addChild(view_);
+}
+
+void BasicListItem::init() {
+  unrestrict();
+}
+
+void BasicListItem::restrict() {
+  restricted_ = true;
+  pointer().mouseDown.remove(this, &BasicListItem::onPress);
+}
+
+void BasicListItem::unrestrict() {
+  restricted_ = false;
+  pointer().mouseDown.add(std::static_pointer_cast<BasicListItem>(shared_from_this()),
+                          &BasicListItem::onPress);
+}
+
+void BasicListItem::onPress(rt::PointerEvent&) {
+  if (blocked_ || locked_) return;
+  animate();
+  itemClicked.dispatch(id());
+}
