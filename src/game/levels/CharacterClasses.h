@@ -6,6 +6,6 @@
 
 // The care pets by the class names the level rows give.
 struct CharacterClasses {
-  // Builds nothing for a name that no pet class has.
+  // None for a name that no pet class has.
   static CareLevel::CharacterClass of(const std::string& name);
 };

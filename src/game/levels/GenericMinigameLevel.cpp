@@ -58,3 +58,10 @@ void GenericMinigameLevel::setRandomSource(RandomSource source) {
 double GenericMinigameLevel::random() const {
   return random_();
 }
+
+GenericMinigameLevel::RandomSource GenericMinigameLevel::rulesSource() {
+  return [level = std::weak_ptr<GenericLevel>(self())] {
+    const auto held = std::static_pointer_cast<GenericMinigameLevel>(level.lock());
+    return held ? held->random() : 0.0;
+  };
+}

@@ -48,6 +48,9 @@ class GenericMinigameLevel : public GenericLevel {
   // One frame of the game itself.
   virtual void updateGame(double time) { (void)time; }
   double random() const;
+  // The level's rule draws for the scene's pieces to keep; it holds the level weakly, so no
+  // piece keeps the level alive.
+  RandomSource rulesSource();
 
   bool isPaused = false;
   std::shared_ptr<Tutorial> tutorial;

@@ -12,6 +12,7 @@
 #include "data/MenuData.h"
 #include "data/QuestEnum.h"
 #include "levels/CareLevel.h"
+#include "levels/LevelCreator.h"
 #include "runtime/anim/Tween.h"
 
 namespace {
@@ -205,6 +206,26 @@ TEST_F(CareLevelTest, TheCureLetsTheCollectionsInBeforeTheStageHearsOfIt) {
   kitty->menu->reset();
   kitty->character()->checkQuests();
   EXPECT_TRUE(kitty->menu->getItems()[8]->blocked()) << "the shelf listens once a visit";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CareLevelTest, EveryPetIsLetGoWhenTheNextVisitStarts) {
+  const auto levels = LevelCreator().getLevels();
+  for (const auto& generic : levels) {
+    const auto level = std::dynamic_pointer_cast<CareLevel>(generic);
+    if (!level) continue;
+    EXPECT_EQ(level->character(), nullptr) << level->id() << ": no pet before the first visit";
+    startVisit(*level);
+    layer(Displayer::CHARACTER_LAYER)->addChild(level->character());
+    const std::weak_ptr<GenericCharacter> first = level->character();
+    wait(1);
+    startVisit(*level);
+    EXPECT_TRUE(first.expired()) << level->id();
+    wait(1);
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ double PonyMinigame::rightEdge() const {
 
 void PonyMinigame::initLevel() {
   const auto self = me();
-  const auto rules = [self] { return self->random(); };
+  const auto rules = rulesSource();
   const auto layers = Displayer::getInstance();
   defCounter = LEVELUP_TIME;
   levelupCounter = LEVELUP_TIME;

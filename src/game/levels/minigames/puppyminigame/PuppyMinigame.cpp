@@ -58,7 +58,7 @@ double PuppyMinigame::burgerRightLimit() const {
 
 void PuppyMinigame::initLevel() {
   const auto self = me();
-  const auto rules = [self] { return self->random(); };
+  const auto rules = rulesSource();
   const auto layers = Displayer::getInstance();
   soundtrackName = SoundBootstrap::SOUNDTRACK_PUPPY_MINIGAME;
   layers->addChildToLayer(DisplayUtils::getAsset("PuppyMinigameBackground"),
