@@ -70,7 +70,7 @@ std::shared_ptr<ChipmunkMinigame> ChipmunkMinigame::me() {
 
 void ChipmunkMinigame::initLevel() {
   const auto self = me();
-  const auto rules = [self] { return self->random(); };
+  const auto rules = rulesSource();
   const auto add = [](const std::shared_ptr<rt::DisplayObject>& object) {
     Displayer::getInstance()->addChildToLayer(object, Displayer::BACKGROUND_LAYER);
   };

@@ -75,7 +75,7 @@ void KittyMinigame::initLevel() {
   kitty = rt::make<Kitty>();
   kitty->setPosition(cushionPointsVect[1].x, cushionPointsVect[1].y);
   add(kitty);
-  pool = std::make_shared<BalloonPool>(balloons, [self] { return self->random(); });
+  pool = std::make_shared<BalloonPool>(balloons, rulesSource());
   pool->balloonPopped.add(self, &KittyMinigame::onBalloonPopped);
   rt::anim::delayedCall(GENERATION_DELAY, {pool, &BalloonPool::startBalloonGeneration,
                                            balloonOriginVect, balloonEndVect});
