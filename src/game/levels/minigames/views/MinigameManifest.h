@@ -6,7 +6,7 @@
 // The minigames' art classes made by class name, so the art library must find each of them by
 // that name.
 struct MinigameManifest {
-  static constexpr std::array<std::string_view, 9> CLASSES = {
+  static constexpr std::array<std::string_view, 10> CLASSES = {
       "AlphaOverlay",
       "PuppyMinigameBackground",
       "FoodHotspot",
@@ -16,5 +16,6 @@ struct MinigameManifest {
       "KittyMinigameBackground",
       "CushionHotspot",
       "ChipmunkMinigameBackground",
+      "BunnyMinigameBackground",
   };
 };
