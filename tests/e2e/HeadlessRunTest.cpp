@@ -82,6 +82,67 @@ TEST(HeadlessRun, TheGameShowsItsSplashThenTheCoverAndKeepsItsRecordInTheDataFol
   EXPECT_NE(r.read("data/analytics.jsonl").find("\"User starts game\""), std::string::npos);
 }
 
+// How many pictures of the gallery show their look of that name ("locked", "unlocked").
+int picturesShowing(const std::string& tree, const std::string& look) {
+  std::istringstream lines(tree);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(" " + look + " Clip ") != std::string::npos &&
+        line.find(" visible ") != std::string::npos)
+      ++count;
+  return count;
+}
+
+TEST(HeadlessRun, TheGalleryShowsTheSavedPetsAndAPressOfOnePlaysItsLevel) {
+  // From the cover's gallery button; the puppy's picture, then the play screen.
+  const std::string script =
+      "wait 4\ntap 556 669\nwait 2\nshot gallery.png\ntree gallery.txt\n"
+      "tap 474 546\nwait 1\ntree play.txt\n";
+  AppRun fresh("gallery_fresh");
+  fresh.write("s.txt", script);
+  fresh.run(MOSSMEND_APP, "--headless --data-dir data --script s.txt");
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+  EXPECT_EQ(picturesShowing(fresh.read("gallery.txt"), "locked"), 11);
+  EXPECT_EQ(picturesShowing(fresh.read("gallery.txt"), "unlocked"), 0);
+  EXPECT_NE(fresh.read("play.txt").find("SavedPetsGallery"), std::string::npos)
+      << "a locked picture plays nothing";
+
+  // The puppy's level completed, in its raincoat (clothes 1) and flower collar (ties 2).
+  AppRun saved("gallery_saved");
+  fs::create_directories(saved.dir / "data");
+  saved.write(
+      "data/com.quillfen.stuff.json",
+      R"({"checksum":"21fa2aa1","format":"mossmend-record","name":"com.quillfen.stuff",)"
+      R"("values":{"characterAccesory":{"ints":[2,-1,-1,-1,-1,-1]},)"
+      R"("characterClothing":{"ints":[1,-1,-1,-1,-1,-1]},"firstGame_1":true,)"
+      R"("levelsCompletion":{"bools":[true,false,false,false,false,false,false,false,false,)"
+      R"(false,false,false]}},"version":1})"
+      "\n");
+  saved.write("s.txt", script);
+  saved.run(MOSSMEND_APP, "--headless --data-dir data --script s.txt");
+  ASSERT_EQ(saved.exitCode, 0) << saved.err;
+  EXPECT_EQ(saved.err.find("saved record"), std::string::npos) << saved.err;
+  const std::string gallery = saved.read("gallery.txt");
+  EXPECT_EQ(picturesShowing(gallery, "locked"), 10);
+  EXPECT_EQ(picturesShowing(gallery, "unlocked"), 1);
+  const auto puppy = gallery.find("key=gallery.dog_view");
+  ASSERT_NE(puppy, std::string::npos);
+  const auto clothes = gallery.find(" clothes Clip", puppy);
+  const auto ties = gallery.find(" ties Clip", puppy);
+  ASSERT_NE(clothes, std::string::npos);
+  ASSERT_NE(ties, std::string::npos);
+  const auto shownLine = [&](std::size_t from, const std::string& name) {
+    const auto at = gallery.find(" " + name + " Clip", from);
+    return gallery.substr(at, gallery.find('\n', at) - at);
+  };
+  EXPECT_NE(shownLine(clothes, "item_1").find(" visible "), std::string::npos);
+  EXPECT_NE(shownLine(clothes, "item_0").find(" hidden "), std::string::npos);
+  EXPECT_NE(shownLine(ties, "item_2").find(" visible "), std::string::npos);
+  const std::string play = saved.read("play.txt");
+  EXPECT_EQ(play.find("SavedPetsGallery"), std::string::npos) << "the play screen took over";
+  EXPECT_EQ(play.find("GalleryBackgroundView"), std::string::npos);
+}
+
 TEST(HeadlessRun, TheGameEndsCleanlyWithItsWindowsOpenedAndClosed) {
   // The for-parents window keeps a per-frame step on the animation clock; at the end of the run it
   // must go while the clock still exists (the sanitizer build reports a use after free otherwise).

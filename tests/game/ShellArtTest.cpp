@@ -19,14 +19,20 @@ class ShellArtTest : public ::testing::Test {
 };
 
 TEST_F(ShellArtTest, ScreensArtLoadsAndFillsTheWidestScreen) {
-  for (const char* name : {"PreloaderGraphics", "CoverBackground", "GalleryBackgroundView"}) {
-    const auto clip = DisplayUtils::getAsset(name);
+  struct Case {
+    const char* name;
+    // Where the art starts: the gallery's backdrop reaches left of its origin, so that its
+    // middle is the middle of the saved-pets gallery that stands on it.
+    double left;
+  };
+  for (const auto& c : {Case{"PreloaderGraphics", 0}, Case{"CoverBackground", 0},
+                        Case{"GalleryBackgroundView", -213}}) {
+    const auto clip = DisplayUtils::getAsset(c.name);
     const auto bounds = clip->getBounds(nullptr);
-    // The widest screen the geometry meets is 21:9; the fit centres the art by its width from
-    // its origin.
-    EXPECT_GE(bounds.width, 768.0 * 21 / 9) << name;
-    EXPECT_NEAR(bounds.x, 0, 2) << name;
-    EXPECT_NEAR(bounds.height, 768, 4) << name;
+    // The widest screen the geometry meets is 21:9; the fit centres the art by its bounds.
+    EXPECT_GE(bounds.width, 768.0 * 21 / 9) << c.name;
+    EXPECT_NEAR(bounds.x, c.left, 2) << c.name;
+    EXPECT_NEAR(bounds.height, 768, 4) << c.name;
   }
   const auto splash = DisplayUtils::getAsset("PreloaderGraphics");
   ASSERT_NE(splash->getChildByName("logo"), nullptr);

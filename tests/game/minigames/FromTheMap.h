@@ -113,6 +113,21 @@ class FromTheMap {
     EXPECT_FALSE(completedNow()) << "a lost run completes nothing";
   }
 
+  // After a run ends: a win offers next alone and next completes the level; a loss offers replay
+  // too and next completes nothing.
+  void expectEndAndNext(bool won, const std::string& pet, unsigned seed) {
+    EXPECT_TRUE(panelShown(won ? MinigameState::WIN_PANEL : MinigameState::LOSE_PANEL))
+        << "seed " << seed;
+    h.wait(2);
+    EXPECT_TRUE(buttonShown(GenericUI::NEXT_BUTTON)) << "seed " << seed;
+    EXPECT_EQ(buttonShown(GenericUI::REPLAY_BUTTON), !won) << "seed " << seed;
+    press(GenericUI::NEXT_BUTTON);
+    h.wait(1);
+    EXPECT_EQ(completedNow(), won) << "seed " << seed;
+    EXPECT_EQ(h.analyticsCount("User " + std::string(won ? "won " : "lost ") + pet + " minigame"),
+              1)
+        << "seed " << seed;
+  }
   // Whether the map now offers the level after this one.
   bool nextLevelReachable() const {
     return completedNow() && h.onScreen(MossmendGame::LEVEL_SELECT_STATE);

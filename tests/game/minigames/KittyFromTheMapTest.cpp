@@ -55,14 +55,7 @@ TEST(KittyFromTheMap, ABotWinsOnSeveralSeedsAndNextCompletesTheLevel) {
     FromTheMap run(KITTY_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
     play(run, 240, false);
-    EXPECT_TRUE(run.panelShown(MinigameState::WIN_PANEL)) << "seed " << seed;
-    run.h.wait(2);
-    EXPECT_TRUE(run.buttonShown(GenericUI::NEXT_BUTTON)) << "seed " << seed;
-    EXPECT_FALSE(run.buttonShown(GenericUI::REPLAY_BUTTON)) << "seed " << seed;
-    run.press(GenericUI::NEXT_BUTTON);
-    run.h.wait(1);
-    EXPECT_TRUE(run.nextLevelReachable()) << "seed " << seed;
-    EXPECT_EQ(run.h.analyticsCount("User won kitty minigame"), 1) << "seed " << seed;
+    run.expectEndAndNext(true, "kitty", seed);
   }
 }
 
@@ -73,12 +66,7 @@ TEST(KittyFromTheMap, LeftAloneItNeverLosesButJumpingUnderBombsLoses) {
     run.h.wait(60);
     EXPECT_FALSE(run.panelShown(MinigameState::LOSE_PANEL)) << "unpopped balloons cost nothing";
     play(run, 180, true);
-    ASSERT_TRUE(run.panelShown(MinigameState::LOSE_PANEL)) << "seed " << seed;
-    run.h.wait(2);
-    EXPECT_TRUE(run.buttonShown(GenericUI::REPLAY_BUTTON)) << "seed " << seed;
-    run.press(GenericUI::NEXT_BUTTON);
-    run.h.wait(1);
-    EXPECT_FALSE(run.completedNow()) << "a lost run completes nothing";
+    run.expectEndAndNext(false, "kitty", seed);
   }
 }
 

@@ -2,10 +2,35 @@
 
 #include "ScreenTest.h"
 #include "data/AppData.h"
+#include "levels/LevelManager.h"
+#include "levels/gallery/SavedPetsGallery.h"
 
 namespace {
 
 class GalleryScreen : public ScreenTest {};
+
+TEST_F(GalleryScreen, ACompletedPetsPictureShowsItInItsOutfitAndItsFirstPressPlaysItsLevel) {
+  const auto data = AppData::getInstance();
+  data->storeLevelCompletion(0, true);
+  data->storeCharacterClothing(0, 1);
+  press(GenericUI::GALLERY_BUTTON);
+  const auto gallery = std::dynamic_pointer_cast<SavedPetsGallery>(first("SavedPetsGallery"));
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(gallery->parent(),
+            Displayer::getInstance()->getLayer(Displayer::BACKGROUND_LAYER).get());
+  std::shared_ptr<GalleryPetItem> puppy;
+  for (const auto& pet : gallery->pets())
+    if (pet->levelID() == "level.puppy_care") puppy = pet;
+  ASSERT_NE(puppy, nullptr);
+  EXPECT_FALSE(puppy->isLocked());
+  EXPECT_EQ(puppy->clothing().getCurrentItemID(), 1);
+
+  tapOn(*puppy);
+  h.wait(kReport);
+  EXPECT_TRUE(h.onScreen(MossmendGame::PLAY_STATE));
+  ASSERT_NE(LevelManager::getInstance()->currentLevel(), nullptr);
+  EXPECT_EQ(LevelManager::getInstance()->currentLevel()->id(), "level.puppy_care");
+}
 
 TEST_F(GalleryScreen, EnteringEndsTheMapsGalleryHintOnlyWhenTheMapHadShownIt) {
   struct Case {

@@ -7,6 +7,7 @@
 #include "components/tutorial/Tutorial.h"
 #include "data/SoundBootstrap.h"
 #include "data/ToolsEnum.h"
+#include "data/ToolsManager.h"
 #include "tools/AerosolTool.h"
 #include "tools/HammerTool.h"
 
@@ -130,6 +131,30 @@ TEST_F(BearToolsTest, AfterATreatmentTheNextPickFadesTheMaskInAndItsButtonWorksA
   at(13);
   EXPECT_EQ(times->actions.size(), 8u);
   EXPECT_EQ(times->completes.size(), 1u);
+}
+
+// A screen narrower than 5:4, where the layers are scaled by the width rather than the height:
+// the crumbs must still start at the hammer's head.
+class NarrowScreenHammerTest : public ToolsStageTest {
+ protected:
+  void SetUp() override {
+    GameStageTest::SetUp();
+    startStage(1000, 1000);
+    tools = ToolsManager::getInstance();
+  }
+};
+
+TEST_F(NarrowScreenHammerTest, IceCrumbsStartAtTheHammersHead) {
+  const auto hammer = std::dynamic_pointer_cast<HammerTool>(tools->getTool(ToolsEnum::HAMMER_TOOL));
+  layer(Displayer::TOOLS_LAYER)->addChild(hammer);
+  hammer->activate();
+  const rt::Point head = hammer->getView()->localToGlobal({-200, -25});
+  hammer->showIceParticles();
+  const auto& emitter = *hammer->getIceBurst()->emitter();
+  const rt::Point start =
+      layer(Displayer::BANDAGES_LAYER)->localToGlobal({emitter.x(), emitter.y()});
+  EXPECT_NEAR(start.x, head.x, 1e-9);
+  EXPECT_NEAR(start.y, head.y, 1e-9);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // The minigames' art classes made by class name, so the art library must find each of them by
 // that name.
 struct MinigameManifest {
-  static constexpr std::array<std::string_view, 8> CLASSES = {
+  static constexpr std::array<std::string_view, 10> CLASSES = {
       "AlphaOverlay",
       "PuppyMinigameBackground",
       "FoodHotspot",
@@ -15,5 +15,7 @@ struct MinigameManifest {
       "HorseshoeMask",
       "KittyMinigameBackground",
       "CushionHotspot",
+      "ChipmunkMinigameBackground",
+      "BunnyMinigameBackground",
   };
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "levels/minigames/puppyminigame/CarrotItem.h"
+
+// The carrots in use and those ready for reuse: 10 made up front, a new one whenever the stash
+// is empty.
+class CarrotPool {
+ public:
+  static constexpr int defaultPoolPopulation = 10;
+
+  CarrotPool();
+
+  std::shared_ptr<CarrotItem> generateItem();
+  void removeCarrot(const std::shared_ptr<CarrotItem>& carrot);
+  void reset();
+  std::size_t inUse() const { return inUseVect.size(); }
+
+ private:
+  std::vector<std::shared_ptr<CarrotItem>> stashVect;
+  std::vector<std::shared_ptr<CarrotItem>> inUseVect;
+};

@@ -1,0 +1,237 @@
+#include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
+
+#include "components/display/Displayer.h"
+#include "components/particlefx/TrailCartoonStarsEffect.h"
+#include "components/tutorial/Tutorial.h"
+#include "data/SoundBootstrap.h"
+#include "levels/minigames/chipmunkminigame/Fireflies.h"
+#include "levels/minigames/chipmunkminigame/LightButtons.h"
+#include "levels/minigames/chipmunkminigame/LightRoads.h"
+#include "levels/minigames/chipmunkminigame/Lights.h"
+#include "levels/minigames/puppyminigame/Chipmunk.h"
+#include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Tween.h"
+#include "runtime/particles/ParticleRenderer.h"
+#include "runtime/sound/SoundManager.h"
+
+namespace {
+
+constexpr double STARS_VOLUME = 2;
+constexpr rt::Point TRAIL_END = {691, 310};
+constexpr double TRAIL_SPREAD = 30;
+constexpr double TRAIL_TIME = 0.5;
+constexpr double HINT_BELOW = 60;
+
+}  // namespace
+
+const std::vector<ChipmunkMinigame::Colour>& ChipmunkMinigame::colours() {
+  static const std::vector<Colour> table = {
+      {PINK_LIGHT,
+       "chipmunkgame.pink_road_view",
+       {178, 554},
+       "chipmunkgame.pink_button_view",
+       {473, 509},
+       "dance_3",
+       0xFFFF97F3,
+       0xFFFF5FC7},
+      {YELLOW_LIGHT,
+       "chipmunkgame.yellow_road_view",
+       {493, 575},
+       "chipmunkgame.yellow_button_view",
+       {628, 523},
+       "dance_2",
+       0xFFCDFB2D,
+       0xFFA0D900},
+      {PURPLE_LIGHT,
+       "chipmunkgame.purple_road_view",
+       {758, 580},
+       "chipmunkgame.purple_button_view",
+       {804, 526},
+       "dance_1",
+       0xFFC279FE,
+       0xFF9228E4},
+      {BLUE_LIGHT,
+       "chipmunkgame.blue_road_view",
+       {899, 559},
+       "chipmunkgame.blue_button_view",
+       {914, 513},
+       "dance_0",
+       0xFF49EFFF,
+       0xFF0090B4},
+  };
+  return table;
+}
+
+std::shared_ptr<ChipmunkMinigame> ChipmunkMinigame::me() {
+  return std::static_pointer_cast<ChipmunkMinigame>(shared_from_this());
+}
+
+void ChipmunkMinigame::initLevel() {
+  const auto self = me();
+  const auto rules = [self] { return self->random(); };
+  const auto add = [](const std::shared_ptr<rt::DisplayObject>& object) {
+    Displayer::getInstance()->addChildToLayer(object, Displayer::BACKGROUND_LAYER);
+  };
+  soundtrackName = SoundBootstrap::SOUNDTRACK_CHIPMUNK_MINIGAME;
+  stopped = false;
+  levelupCounter = defCounter;
+  add(DisplayUtils::getAsset("ChipmunkMinigameBackground"));
+  roads = rt::create<LightRoads>(rules);
+  roads->roadCompleted.add(self, &ChipmunkMinigame::onRoadCompleted);
+  add(roads);
+  stones = rt::create<LightButtons>();
+  stones->stoneClicked.add(self, &ChipmunkMinigame::onStoneClicked);
+  stones->stoneDisabled.add(self, &ChipmunkMinigame::onStoneDisabled);
+  add(stones);
+  chipmunk = rt::create<Chipmunk>(AssetFactory::getAsset(Chipmunk::VIEW));
+  chipmunk->setPosition(572, 32);
+  chipmunk->danceFinished.add(self, &ChipmunkMinigame::onDanceFinished);
+  add(chipmunk);
+  fireflies = rt::create<Fireflies>();
+  add(fireflies);
+  lights = rt::make<Lights>();
+  lights->setVisible(false);
+  lights->startSway();
+  add(lights);
+  renderer = rt::make<rt::ParticleRenderer>();
+  renderer->setMouseEnabled(false);
+  renderer->setMouseChildren(false);
+  trails.clear();
+  for (const auto& colour : colours()) {
+    auto trail = std::make_shared<TrailCartoonStarsEffect>();
+    trail->type = colour.type;
+    trail->setColor(colour.star1, colour.star2);
+    renderer->addEmitter(trail);
+    trails.push_back(trail);
+  }
+  add(renderer);
+  levelStarted = true;
+  levelResetting = false;
+}
+
+void ChipmunkMinigame::updateGame(double time) {
+  if (stopped || levelResetting || !levelStarted) return;
+  roads->update(time);
+  levelupCounter -= time;
+  if (levelupCounter < 0) {
+    levelupCounter = defCounter;
+    roads->increaseSpeed();
+    stones->increaseSpeed();
+  }
+}
+
+void ChipmunkMinigame::onRoadCompleted(std::string kind) {
+  stones->highlightButton(kind);
+  if (tutorialShown || !tutorial) return;
+  const auto current = currentBtn.lock();
+  if (current && current->isLit) return;
+  const auto stone = stones->button(kind);
+  if (!stone || !stone->isLit) return;
+  currentBtn = stone;
+  tutorial->pointTo({stone->x(), stone->y() + HINT_BELOW});
+}
+
+void ChipmunkMinigame::onStoneClicked(std::string kind) {
+  scoreUpdated.dispatch(TAP_POINTS);
+  if (!roads) return;
+  roads->resetRoad(kind);
+  fireflies->highlightFireflies(kind);
+  chipmunk->dance(kind);
+  lights->setVisible(true);
+  stopHint();
+  tutorialShown = true;
+  const auto stone = stones->button(kind);
+  for (const auto& trail : trails) {
+    if (trail->type != kind) continue;
+    trail->doSteady();
+    rt::SoundManager::getInstance().group("sfx")->play(
+        SoundBootstrap::SOUND_STARS_MINIGAME, {.volume = STARS_VOLUME, .allowMultiple = true});
+    trail->setPosition(stone->x(), stone->y());
+    const double a = (random() * 2 - 1) * TRAIL_SPREAD;
+    const double b = (random() * 2 - 1) * TRAIL_SPREAD;
+    rt::tween::to(
+        trail, TRAIL_TIME,
+        {{"x", &rt::Emitter::x, &rt::Emitter::setX, TRAIL_END.x + a},
+         {"y", &rt::Emitter::y, &rt::Emitter::setY, TRAIL_END.y + b}},
+        {.ease = rt::ease::sineIn, .onComplete = {trail, [raw = trail.get()] { raw->doBlast(); }}});
+  }
+}
+
+void ChipmunkMinigame::onStoneDisabled(std::string) {
+  healthLost.dispatch();
+  if (!roads) return;
+  stopped = true;
+  stopHint();
+  lights->setVisible(false);
+  roads->pause();
+  stones->stop();
+  chipmunk->stop();
+  rt::anim::delayedCall(FREEZE_TIME, {me(), &ChipmunkMinigame::play});
+}
+
+void ChipmunkMinigame::play() {
+  stopped = false;
+  if (stones) stones->resume();
+}
+
+void ChipmunkMinigame::onDanceFinished() {
+  if (lights) lights->setVisible(false);
+}
+
+bool ChipmunkMinigame::isHintShowing() const {
+  return tutorial && tutorial->isShowing;
+}
+
+void ChipmunkMinigame::stopHint() {
+  if (isHintShowing()) tutorial->stopTutorial();
+}
+
+void ChipmunkMinigame::holdSteps(bool held) {
+  if (!levelStarted) return;
+  roads->holdSteps(held);
+  stones->holdSteps(held);
+  chipmunk->holdSteps(held);
+  fireflies->holdSteps(held);
+  if (held) {
+    rt::anim::pauseDelayedCallsOf(me());
+    lights->pause();
+  } else {
+    rt::anim::resumeDelayedCallsOf(me());
+    lights->resume();
+  }
+}
+
+void ChipmunkMinigame::pause() {
+  GenericMinigameLevel::pause();
+  holdSteps(true);
+}
+
+void ChipmunkMinigame::resume() {
+  GenericMinigameLevel::resume();
+  holdSteps(false);
+}
+
+void ChipmunkMinigame::resetLevel() {
+  if (!levelStarted) return;
+  stopHint();
+  levelResetting = true;
+  levelStarted = false;
+  isPaused = false;
+  rt::anim::killDelayedCallsTo(me(), &ChipmunkMinigame::play);
+  roads->roadCompleted.removeAll();
+  roads->reset();
+  chipmunk->danceFinished.removeAll();
+  stones->stoneClicked.removeAll();
+  stones->stoneDisabled.removeAll();
+  stones->reset();
+  roads.reset();
+  stones.reset();
+  chipmunk.reset();
+  fireflies.reset();
+  lights.reset();
+  renderer.reset();
+  trails.clear();
+  currentBtn.reset();
+}

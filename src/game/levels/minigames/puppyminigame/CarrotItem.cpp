@@ -1,0 +1,30 @@
+#include "levels/minigames/puppyminigame/CarrotItem.h"
+
+#include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/input/Drag.h"
+
+CarrotItem::CarrotItem(rt::CreateKey)
+    : view(AssetFactory::getAsset(VIEW)), hotspot(DisplayUtils::getAsset("FoodHotspot")) {
+  addChild(view);
+  hotspot->setAlpha(0);
+  hotspot->setScale(0.5);
+  addChild(hotspot);
+}
+
+void CarrotItem::init() {
+  hotspot->pointer().mouseDown.add(std::static_pointer_cast<CarrotItem>(shared_from_this()),
+                                   &CarrotItem::onPress);
+}
+
+void CarrotItem::onPress(rt::PointerEvent&) {
+  rt::startDrag(shared_from_this());
+}
+
+void CarrotItem::reset() {
+  if (parent()) parent()->removeChild(this);
+  setAlpha(1);
+  setVisible(true);
+  setScale(1);
+  setRotation(0);
+}

@@ -1,0 +1,190 @@
+#include "tools/PolishTool.h"
+
+#include <string>
+
+#include "components/particlefx/BlastCartoonStarsEffect.h"
+#include "components/tutorial/Tutorial.h"
+#include "data/SoundBootstrap.h"
+#include "runtime/anim/Tween.h"
+#include "runtime/input/Drag.h"
+
+namespace {
+constexpr int kStrokes = 3;
+constexpr double kStrokeLength = 25;
+constexpr rt::Point kPictureAt{-270, -15};
+constexpr rt::Point kFileAt{-20, -62};
+constexpr double kLensAside = 280;
+constexpr const char* kPolishSounds[kStrokes] = {
+    SoundBootstrap::SOUND_POLISH_0, SoundBootstrap::SOUND_POLISH_1, SoundBootstrap::SOUND_POLISH_2};
+}  // namespace
+
+PolishTool::PolishTool()
+    : ArtTool("menu.polish_tool_view"),
+      magnifier_(view->getChild<rt::Container>("magnifier")),
+      lens_(magnifier_->getChildByName("glass")),
+      container_(view->getChild<rt::Container>("container")),
+      pile_(view->getChild<rt::Container>("pile")),
+      dust_(view->getChild<rt::Container>("dust")),
+      spot_(view->getChildByName("hotspot")),
+      tutorial_(Tutorial::create()),
+      stars_(std::make_shared<BlastCartoonStarsEffect>()),
+      burst_(rt::create<ToolBurst>(stars_)) {
+  // The lens is what the care stage holds against the hooves or the teeth.
+  hotspot = lens_;
+  magnifier_->setScale(0.5);
+  pile_->setVisible(false);
+  dust_->setVisible(false);
+  spot_->setAlpha(0);
+  pile_->getChildByName("hotspot")->setAlpha(0);
+  view->setMouseEnabled(true);
+  view->setMouseChildren(true);
+  for (const auto& child : view->children())
+    child->setMouseEnabled(child != magnifier_ && child != dust_);
+}
+
+void PolishTool::setViews(const std::vector<std::shared_ptr<rt::Clip>>& views) {
+  viewsVect = views;
+  if (!viewsVect.empty()) {
+    const auto& picture = viewsVect.front();
+    picture->setPosition(kPictureAt.x, kPictureAt.y);
+    picture->setScale(1);
+    container_->addChild(picture);
+  }
+  container_->setVisible(false);
+  tutorialShown = false;
+}
+
+void PolishTool::activate() {
+  if (isAnimating) return;
+  followFinger();
+  isIdle = false;
+  isAnimating = false;
+  isActive = false;
+  isPolishing = false;
+}
+
+void PolishTool::deactivate() {
+  stopFollowing();
+  setRotation(0);
+  isAnimating = false;
+  isIdle = false;
+  // Put down, it is no longer busy: a deactivated tool left current must not hold the shelf.
+  isActive = false;
+}
+
+void PolishTool::animate() {
+  // Only the carried glass lets go here; the file, once dragged, is the polishing's own.
+  if (rt::draggedObject().get() == this) rt::stopDrag();
+  if (isAnimating) return;
+  isAnimating = true;
+  isActive = true;
+  isIdle = false;
+  getMouseUp().removeAll();
+  rt::tween::killTweensOf(magnifier_);
+  const auto self = std::static_pointer_cast<PolishTool>(shared_from_this());
+  polishing_ = rt::anim::timeline(self);
+  polishing_.to(magnifier_, 0.5, {{"scale", 1}}, {.ease = rt::ease::sineOut}, 0)
+      .call({self, &PolishTool::showPicture}, 0.5)
+      .to(lens_, 0.3, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn}, 0.5)
+      .to(container_, 0.3, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut}, 0.5)
+      .call({self, &PolishTool::bringFile}, 0.9)
+      .to(pile_, 0.3, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut}, 0.9);
+}
+
+void PolishTool::setCoords(rt::Point pt) {
+  rt::tween::to(shared_from_this(), 0.5, {{"x", pt.x + kLensAside}, {"y", pt.y}},
+                {.ease = rt::ease::sineOut});
+}
+
+void PolishTool::showPicture() {
+  for (int i = 0; i <= kStrokes; ++i)
+    if (const auto part = magnified(i)) part->setVisible(i == 0);
+  container_->setAlpha(0);
+  container_->setVisible(true);
+}
+
+void PolishTool::bringFile() {
+  pile_->setAlpha(0);
+  pile_->setVisible(true);
+  pile_->setPosition(kFileAt.x, kFileAt.y);
+  iterator = 0;
+  if (!tutorialShown) {
+    tutorialShown = true;
+    tutorial_->pointAndSwipeFromPointToPointOnParent(kFileAt, {spot_->x(), spot_->y()}, view);
+  }
+  pile_->setMouseEnabled(true);
+  pile_->pointer().mouseDown.add(std::static_pointer_cast<PolishTool>(shared_from_this()),
+                                 &PolishTool::filePressed);
+}
+
+void PolishTool::filePressed(rt::PointerEvent&) {
+  tutorial_->stopTutorial();
+  rt::startDrag(pile_);
+}
+
+void PolishTool::update(double) {
+  if (!spot_->hitTestObject(*pile_->getChildByName("hotspot"))) return;
+  const double dx = pile_->x() - recorded_.x;
+  if (dx < -kStrokeLength && !isPolishing) stroke();
+  recorded_ = {pile_->x(), pile_->y()};
+}
+
+void PolishTool::stroke() {
+  isPolishing = true;
+  for (const auto& puff : dust_->children()) {
+    puff->setVisible(false);
+    puff->setAlpha(1);
+  }
+  dust_->setVisible(true);
+  if (iterator >= kStrokes) return;
+  if (const auto part = magnified(iterator + 1)) part->setVisible(true);
+  const auto self = std::static_pointer_cast<PolishTool>(shared_from_this());
+  const auto puff = dust_->getChildByName("dust_" + std::to_string(iterator));
+  puff->setVisible(true);
+  rt::tween::to(puff, 0.4, {{"autoAlpha", 0}},
+                {.ease = rt::ease::sineIn, .onComplete = {self, &PolishTool::dustSettled}});
+  SoundBootstrap::sfxGroup->play(kPolishSounds[iterator], {.allowMultiple = true});
+  ++iterator;
+  if (iterator < kStrokes) return;
+  burst_->fire(*magnifier_, {lens_->x(), lens_->y()});
+  SoundBootstrap::sfxGroup->play(SoundBootstrap::SOUND_STARS, {.allowMultiple = true});
+  // The burst just made keeps its own lifetimes; the later ones are shorter.
+  stars_->lifeTime->setRange(0.3, 0.7);
+  ending_ = rt::anim::timeline(self);
+  ending_.call({self, &PolishTool::end}, 0.3);
+}
+
+void PolishTool::end() {
+  const auto self = std::static_pointer_cast<PolishTool>(shared_from_this());
+  if (rt::draggedObject() == pile_) rt::stopDrag();
+  pile_->pointer().mouseDown.remove(self, &PolishTool::filePressed);
+  ending_ = rt::anim::timeline(self);
+  ending_.to(pile_, 0.3, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn}, 0)
+      .to(lens_, 0.3, {{"autoAlpha", 1}}, {.ease = rt::ease::sineIn}, 0)
+      .to(container_, 0.3, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn}, 0)
+      .to(magnifier_, 0.4, {{"scale", 0.5}}, {.ease = rt::ease::sineInOut}, 0.3)
+      .call({self, &PolishTool::finish}, 0.35);
+}
+
+void PolishTool::finish() {
+  isAnimating = false;
+  isIdle = true;
+  isActive = true;
+  complete.dispatch();
+}
+
+std::shared_ptr<rt::DisplayObject> PolishTool::getPileHotspot() const {
+  return pile_->getChildByName("glass");
+}
+
+std::shared_ptr<rt::DisplayObject> PolishTool::magnified(int i) const {
+  if (viewsVect.empty()) return nullptr;
+  return viewsVect.front()->getChildByName("magnify_" + std::to_string(i));
+}
+
+void PolishTool::disconnect() {
+  polishing_.kill();
+  ending_.kill();
+  tutorial_->hideTutorial();
+  ArtTool::disconnect();
+}

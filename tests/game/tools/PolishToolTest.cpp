@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "SnappingToolsTest.h"
+#include "components/particlefx/BlastCartoonStarsEffect.h"
+#include "components/tutorial/Tutorial.h"
+#include "data/SoundBootstrap.h"
+#include "data/ToolsEnum.h"
+#include "mobile/utils/AssetFactory.h"
+#include "tools/PolishTool.h"
+
+namespace {
+
+class PolishToolTest : public SnappingToolsTest {
+ protected:
+  void SetUp() override {
+    SnappingToolsTest::SetUp();
+    polish = std::dynamic_pointer_cast<PolishTool>(tools->getTool(ToolsEnum::POLISH_TOOL));
+    file = polish->getView()->getChildByName("pile");
+  }
+  // A shelf press: the pet's magnified picture, then the pick.
+  void press() {
+    polish->setViews({AssetFactory::getAsset("tools.horse_magnifiy_view")});
+    pick(ToolsEnum::POLISH_TOOL, {300, 200});
+  }
+  // The part found under the lens: the care stage's order; the file is up at 0.9 s.
+  std::shared_ptr<Timings> snapOn(rt::Point part) {
+    auto times = watch(*polish);
+    polish->animate();
+    polish->setCoords(part);
+    at(1.2);
+    return times;
+  }
+  // The file drawn to x in the view, one frame with the care stage's update.
+  void fileTo(double x) {
+    file->setPosition(x, -20);
+    polish->update(kFrame);
+    frames(1);
+  }
+  int strokes() const {
+    return startsOf(SoundBootstrap::SOUND_POLISH_0) + startsOf(SoundBootstrap::SOUND_POLISH_1) +
+           startsOf(SoundBootstrap::SOUND_POLISH_2);
+  }
+  // Leftward strokes across the spot, back to its right edge when the file reaches the left,
+  // until three counted; the last just made. The record left by an earlier polishing decides
+  // which moves count.
+  void polishThrice() {
+    const int before = strokes();
+    double x = -45;
+    fileTo(x);
+    for (int move = 0; move < 20 && strokes() - before < 3; ++move) {
+      x = x - 40 < -280 ? -45 : x - 40;
+      frames(30);
+      fileTo(x);
+    }
+  }
+  std::vector<double> lifetimes() const {
+    std::vector<double> out;
+    for (const auto& p : polish->getStarBurst()->emitter()->particles())
+      out.push_back(p.lifetime);
+    return out;
+  }
+
+  std::shared_ptr<PolishTool> polish;
+  std::shared_ptr<rt::DisplayObject> file;
+};
+
+TEST_F(PolishToolTest, StrokesCountOnlyLeftwardsPastTheThresholdOnTheSpotAndOutsideAPuff) {
+  press();
+  const auto times = snapOn({200, 400});
+  EXPECT_NEAR(polish->x(), 480, 1e-9) << "the lens is brought over the part";
+  EXPECT_NEAR(polish->y(), 400, 1e-9);
+  EXPECT_TRUE(file->visible());
+  EXPECT_NEAR(file->alpha(), 1, 1e-9);
+  const double off = 100;
+  struct Step {
+    double x;
+    double waitAfter;
+    int strokes;
+    const char* why;
+  };
+  const Step steps[] = {
+      {-20, 0, 0, "beside the spot nothing is recorded"},
+      {-50, 0.5, 1, "the first frame on the spot counts from the record at the origin"},
+      {-75, 0, 1, "25 units to the left is not enough"},
+      {-101, 0, 2, "26 is"},
+      {-140, 0.5, 2, "none while the dust still falls, but the place is recorded"},
+      {-160, 0, 2, "20 from the place recorded during the puff"},
+      {off, 0, 2, "off the spot"},
+      {-60, 0, 2, "rightwards"},
+      {off, 0, 2, "off the spot again"},
+      {-90, 0, 3, "back on the spot 30 to the left of the last record"},
+  };
+  for (const auto& s : steps) {
+    fileTo(s.x);
+    EXPECT_EQ(strokes(), s.strokes) << s.x << ": " << s.why;
+    frames(static_cast<long>(s.waitAfter * 60));
+  }
+  EXPECT_EQ(startsOf(SoundBootstrap::SOUND_POLISH_0), 1);
+  EXPECT_EQ(startsOf(SoundBootstrap::SOUND_POLISH_1), 1);
+  EXPECT_EQ(startsOf(SoundBootstrap::SOUND_POLISH_2), 1);
+  EXPECT_TRUE(polish->getView()->getChildByName("dust")->visible());
+  const double third = host->time() - kFrame;
+  runUntil(third, 0.65 - kFrame);
+  EXPECT_TRUE(times->completes.empty());
+  runUntil(third, 0.65 + kFrame);
+  ASSERT_EQ(times->completes.size(), 1u);
+  EXPECT_TRUE(polish->isIdle && polish->isActive && !polish->isAnimating);
+  fileTo(-150);
+  fileTo(-200);
+  frames(60);
+  EXPECT_EQ(strokes(), 3) << "strokes after the third do nothing";
+  EXPECT_EQ(times->completes.size(), 1u);
+  EXPECT_TRUE(times->actions.empty());
+  EXPECT_NEAR(polish->getView()->getChildByName("magnifier")->scaleX(), 0.5, 1e-9);
+}
+
+TEST_F(PolishToolTest, TheSwipeHintShowsAtTheFirstPolishingAfterEachShelfPress) {
+  press();
+  snapOn({200, 400});
+  EXPECT_TRUE(polish->getTutorial()->isShowing);
+  const rt::Point onFile = file->localToGlobal({-100, 0});
+  host->press(onFile);
+  EXPECT_FALSE(polish->getTutorial()->isShowing) << "a press on the file stops the hint";
+  host->move({onFile.x - 60, onFile.y + 15});
+  EXPECT_NEAR(file->localToGlobal({-100, 0}).x, onFile.x - 60, 1e-6) << "the file follows";
+  host->release({onFile.x - 60, onFile.y + 15});
+  polishThrice();
+  frames(90);
+
+  // Taken again from where it waits: no hint.
+  pointTo({480, 400});
+  polish->activate();
+  snapOn({200, 400});
+  EXPECT_FALSE(polish->getTutorial()->isShowing);
+  polishThrice();
+  frames(90);
+  polish->deactivate();
+  layer(Displayer::TOOLS_LAYER)->removeChildren();
+
+  press();
+  snapOn({200, 400});
+  EXPECT_TRUE(polish->getTutorial()->isShowing);
+}
+
+TEST_F(PolishToolTest, TheFirstBurstLivesLongAndLaterOnesAreShort) {
+  press();
+  snapOn({200, 400});
+  polishThrice();
+  ASSERT_FALSE(lifetimes().empty());
+  for (double life : lifetimes()) {
+    EXPECT_GE(life, 0.9);
+    EXPECT_LE(life, 1.8);
+  }
+  frames(120);
+  polish->activate();
+  snapOn({200, 400});
+  polishThrice();
+  ASSERT_FALSE(lifetimes().empty());
+  for (double life : lifetimes()) {
+    EXPECT_GE(life, 0.3);
+    EXPECT_LE(life, 0.7);
+  }
+}
+
+// The care stage ignores shelf presses while its current tool is busy; a polish put down must
+// not report itself busy.
+TEST_F(PolishToolTest, PutDownItIsNoLongerBusy) {
+  press();
+  snapOn({200, 400});
+  EXPECT_TRUE(polish->isActive);
+  polish->deactivate();
+  EXPECT_FALSE(polish->isActive || polish->isAnimating || polish->isIdle);
+}
+
+}  // namespace
