@@ -8,6 +8,7 @@
 #include "data/Blueprint_SD.h"
 #include "data/LevelData.h"
 #include "data/QuestEnum.h"
+#include "data/ToolsManager.h"
 #include "runtime/device/Resets.h"
 
 namespace {
@@ -72,6 +73,8 @@ TEST_F(LevelDataTest, RowsNameRegisteredArtAndKnownQuests) {
       QuestEnum::QUEST_FROST,        QuestEnum::QUEST_NONE,      QuestEnum::QUEST_AIR,
       QuestEnum::QUEST_NO_BUBBLES};
   EXPECT_EQ(quests.size(), 25u);
+  const auto toolKeys = ToolsManager::keys();
+  const std::set<std::string> tools(toolKeys.begin(), toolKeys.end());
   std::set<std::string> menus;
   for (const auto& row : LevelData::getInstance()->rows()) {
     EXPECT_TRUE(registry->artClassOf(row.character())) << row.character();
@@ -80,7 +83,7 @@ TEST_F(LevelDataTest, RowsNameRegisteredArtAndKnownQuests) {
       EXPECT_TRUE(registry->artClassOf(comic)) << comic;
     for (const auto& [quest, tool] : row.restrictions()) {
       EXPECT_TRUE(quests.contains(quest)) << quest;
-      EXPECT_TRUE(tool.starts_with("tools.") || tool.starts_with("tool.")) << tool;
+      EXPECT_TRUE(tools.contains(tool)) << tool;
     }
     EXPECT_TRUE(menus.insert(row.menuID()).second) << row.menuID();
   }

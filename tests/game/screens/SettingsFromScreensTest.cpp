@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ScreenTest.h"
 #include "levels/LevelManager.h"
 #include "runtime/sound/SoundManager.h"
@@ -84,6 +86,11 @@ TEST_F(SettingsFromScreens, ItsExitLeadsFromEveryLevelStageBackToTheMap) {
       LevelManager::getInstance()->currentLevel()->goToNextState();
     ASSERT_EQ(LevelManager::getInstance()->currentLevel()->id(), c.level);
     ASSERT_TRUE(h.onScreen(MossmendGame::PLAY_STATE)) << c.level;
+    // The comic page has no settings button: its next button is the way on to the room.
+    if (std::string(c.level).ends_with("_care") && c.stagesOn == 0) {
+      EXPECT_FALSE(GenericUI::getInstance()->getButton(GenericUI::SETTINGS_BUTTON)->visible());
+      press(GenericUI::NEXT_BUTTON);
+    }
     openSettings();
     tapControl("ExitGameBtn");
     h.wait(kWindowSettled);
