@@ -11,6 +11,15 @@
 #include "data/Blueprint_SD.h"
 #include "data/SoundBootstrap.h"
 #include "levels/LevelManager.h"
+#include "levels/minigames/bunnyminigame/BunnyMinigame.h"
+#include "levels/minigames/bunnyminigame/CarrotCart.h"
+#include "levels/minigames/bunnyminigame/CarrotPool.h"
+#include "levels/minigames/bunnyminigame/MoundMatrix.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
+#include "levels/minigames/chipmunkminigame/LightButtons.h"
+#include "levels/minigames/kittyminigame/BalloonPool.h"
+#include "levels/minigames/kittyminigame/Kitty.h"
+#include "levels/minigames/kittyminigame/KittyMinigame.h"
 #include "levels/minigames/ponyminigame/Hammer.h"
 #include "levels/minigames/ponyminigame/PonyMinigame.h"
 #include "levels/minigames/puppyminigame/FoodBowl.h"
@@ -125,6 +134,86 @@ void BM_PonyBusyFrame(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
+// A dozen balloons sinking at once, the cat jumping and the wheels turning.
+void BM_KittyBusyFrame(benchmark::State& state) {
+  rt::resetAll();
+  rt::installCairoTextMeasurer();
+  const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-kitty";
+  std::filesystem::create_directories(folder);
+  {
+    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    const auto game = startOnStage<KittyMinigame>(host, folder, "level.kitty_minigame");
+    host.runFrames(30);
+    long i = 0;
+    runFrames(state, host, [&] {
+      const auto& pool = game->getPool();
+      while (pool->inPlay().size() < 12) {
+        const int column = static_cast<int>(pool->inPlay().size() % 3);
+        pool->generateBalloonItem(column, {300.0 + 350 * column, 80}, {300.0 + 330 * column, 340});
+      }
+      if (i++ % 30 == 0 && !game->getKitty()->isBurned) game->getKitty()->doInteraction();
+    });
+  }
+  rt::resetAll();
+  std::filesystem::remove_all(folder);
+}
+
+// Every stone lit and the chipmunk dancing under the swaying lights.
+void BM_ChipmunkBusyFrame(benchmark::State& state) {
+  rt::resetAll();
+  rt::installCairoTextMeasurer();
+  const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-chipmunk";
+  std::filesystem::create_directories(folder);
+  {
+    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    const auto game = startOnStage<ChipmunkMinigame>(host, folder, "level.chipmunk_minigame");
+    host.runFrames(30);
+    runFrames(state, host, [&] {
+      for (const auto& stone : game->getStones()->getButtons())
+        if (!stone->isLit) stone->showHighlight();
+    });
+  }
+  rt::resetAll();
+  std::filesystem::remove_all(folder);
+}
+
+// A carrot in every mound, the mole about and the bunny eating from the cart.
+void BM_BunnyBusyFrame(benchmark::State& state) {
+  rt::resetAll();
+  rt::installCairoTextMeasurer();
+  const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-bunny";
+  std::filesystem::create_directories(folder);
+  {
+    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    const auto game = startOnStage<BunnyMinigame>(host, folder, "level.bunny_minigame");
+    host.runFrames(30);
+    CarrotPool spare;
+    runFrames(state, host, [&] {
+      const auto& field = game->getField();
+      while (!field->areMoundsFull)
+        field->addCarrotToMound(spare.generateItem());
+      if (game->getCart()->count() == 0) game->getCart()->addCarrotToCart();
+    });
+  }
+  rt::resetAll();
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_KittyBusyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChipmunkBusyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BunnyBusyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PuppyBusyFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -55,7 +55,11 @@ double BunnyMinigame::getMoleCounter() {
 
 void BunnyMinigame::initLevel() {
   const auto self = me();
-  const auto rules = [self] { return self->random(); };
+  // Held weakly: the scene lives inside the level and must not keep it alive.
+  const auto rules = [weak = std::weak_ptr<BunnyMinigame>(self)] {
+    const auto level = weak.lock();
+    return level ? level->random() : 0.0;
+  };
   levelupCounter = LEVELUP_TIME;
   addToLayer(DisplayUtils::getAsset("BunnyMinigameBackground"));
   soundtrackName = SoundBootstrap::SOUNDTRACK_BUNNY_MINIGAME;
