@@ -70,11 +70,7 @@ std::shared_ptr<ChipmunkMinigame> ChipmunkMinigame::me() {
 
 void ChipmunkMinigame::initLevel() {
   const auto self = me();
-  // Held weakly: the scene lives inside the level and must not keep it alive.
-  const auto rules = [weak = std::weak_ptr<ChipmunkMinigame>(self)] {
-    const auto level = weak.lock();
-    return level ? level->random() : 0.0;
-  };
+  const auto rules = rulesSource();
   const auto add = [](const std::shared_ptr<rt::DisplayObject>& object) {
     Displayer::getInstance()->addChildToLayer(object, Displayer::BACKGROUND_LAYER);
   };

@@ -75,12 +75,7 @@ void KittyMinigame::initLevel() {
   kitty = rt::make<Kitty>();
   kitty->setPosition(cushionPointsVect[1].x, cushionPointsVect[1].y);
   add(kitty);
-  // Held weakly: the scene lives inside the level and must not keep it alive.
-  const auto rules = [weak = std::weak_ptr<KittyMinigame>(self)] {
-    const auto level = weak.lock();
-    return level ? level->random() : 0.0;
-  };
-  pool = std::make_shared<BalloonPool>(balloons, rules);
+  pool = std::make_shared<BalloonPool>(balloons, rulesSource());
   pool->balloonPopped.add(self, &KittyMinigame::onBalloonPopped);
   rt::anim::delayedCall(GENERATION_DELAY, {pool, &BalloonPool::startBalloonGeneration,
                                            balloonOriginVect, balloonEndVect});
