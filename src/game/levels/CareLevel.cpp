@@ -1,9 +1,12 @@
 #include "levels/CareLevel.h"
 
+#include "components/Lamp.h"
+#include "components/display/Displayer.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "levels/LevelsEnum.h"
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/DisplayUtils.h"
 #include "states/levelstates/CareState.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/IntroComicState.h"
@@ -90,6 +93,18 @@ void CareLevel::initCharacter() {
   _character->origX = _characterXPos;
   _character->origY = _characterYPos;
   _character->questsCompleted.addOnce(menu, &DualColumnMenu::unlockCollections);
+}
+
+void CareLevel::placeRoom() {
+  const auto displayer = Displayer::getInstance();
+  displayer->addChildToLayer(DisplayUtils::getAsset("CareLevelBackground"),
+                             Displayer::BACKGROUND_LAYER);
+  initCharacter();
+  if (_character) displayer->addChildToLayer(_character, Displayer::CHARACTER_LAYER);
+  displayer->addChildToLayer(menu, Displayer::MENU_LAYER);
+  displayer->addChildToLayer(rt::create<Lamp>(), Displayer::CHARACTER_LAYER);
+  menu->animateIn();
+  applyRestrictions();
 }
 
 void CareLevel::applyRestrictions() {

@@ -20,6 +20,8 @@
 // - applyRestrictions shuts every tool a quest holds back; liftRestriction(quest) reopens a tool
 //   once no open quest holds it, and the ice block or the cage, when done, reopens the tools it
 //   kept shut; a quest already done, or one that holds nothing, changes nothing;
+// - placeRoom puts a visit's room on the display: the room behind, a fresh pet, the shelf laid
+//   out with the held-back tools shut, and a lamp in front of the pet;
 // - resetLevel brings the pet, the working copy of the restrictions and the shelf back to the
 //   start of a visit and takes every listener off menuClicked.
 class CareLevel : public GenericLevel {
@@ -38,6 +40,7 @@ class CareLevel : public GenericLevel {
   void setRestrictions(std::map<std::string, std::string> restrictions);
   void setTools(std::shared_ptr<MenuList> list);
   void initCharacter();
+  void placeRoom();
   void applyRestrictions();
   void liftRestriction(const std::string& quest);
   void restoreMenuItem();

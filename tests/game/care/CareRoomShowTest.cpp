@@ -39,19 +39,17 @@ TEST_F(CareRoomShowTest, EveryRoomStandsWithItsShelfAndLampOnEveryShape) {
       const auto displayer = Displayer::getInstance();
       displayer->clearDisplay();
       level->resetLevel();
-      displayer->addChildToLayer(DisplayUtils::getAsset("CareLevelBackground"),
-                                 Displayer::BACKGROUND_LAYER);
-      level->initCharacter();
+      level->placeRoom();
+      host->runFrames(12);
       ASSERT_NE(level->character(), nullptr) << level->id();
       EXPECT_EQ(level->character()->className(),
                 LevelData::getInstance()->getCareLevelVO(level->id())->characterClass());
-      displayer->addChildToLayer(level->character(), Displayer::CHARACTER_LAYER);
-      displayer->addChildToLayer(level->menu, Displayer::MENU_LAYER);
-      const auto lamp = rt::create<Lamp>();
-      displayer->addChildToLayer(lamp, Displayer::CHARACTER_LAYER);
-      level->menu->animateIn();
-      level->applyRestrictions();
-      host->runFrames(12);
+      const auto pets = displayer->getLayer(Displayer::CHARACTER_LAYER);
+      ASSERT_EQ(pets->numChildren(), 2) << level->id();
+      EXPECT_EQ(pets->getChildAt(0), level->character()) << level->id();
+      const auto lamp = std::dynamic_pointer_cast<Lamp>(pets->getChildAt(1));
+      ASSERT_NE(lamp, nullptr) << level->id() << ": the lamp hangs in front of the pet";
+      EXPECT_EQ(level->menu->parent(), displayer->getLayer(Displayer::MENU_LAYER).get());
 
       const auto& items = level->menu->getItems();
       for (int slot = 0; slot < DualColumnMenu::SLOTS; ++slot) {

@@ -59,12 +59,16 @@ class FromTheMap {
     return tapLevelButton();
   }
   bool tapLevelButton() {
+    return tapLevelButtonUntil([this] { return inMinigame(); });
+  }
+  // Taps the level's button on the map and runs until `arrived`; false when it never is.
+  bool tapLevelButtonUntil(const std::function<bool()>& arrived) {
     const auto picture = h.findByArtKey(buttonArt_);
     if (!picture || !picture->parent()) return false;
     tapOn(*picture->parent());
     for (int frame = 0; frame < 60 * 30; ++frame) {
       h.frames(1);
-      if (inMinigame()) return true;
+      if (arrived()) return true;
     }
     return false;
   }

@@ -1,16 +1,47 @@
 #include "states/levelstates/CareState.h"
 
+#include "characters/KittyCharacter.h"
 #include "components/display/Displayer.h"
 #include "components/tutorial/Tutorial.h"
 #include "components/ui/GenericUI.h"
 #include "data/SoundBootstrap.h"
+#include "data/ToolsEnum.h"
+#include "data/ToolsManager.h"
 #include "levels/CareLevel.h"
 #include "levels/LevelsEnum.h"
 #include "mobile/flurry/FlurryEvents.h"
 
+namespace {
+
+constexpr double MUSIC_VOLUME = 0.5;
+
+// A replay finds the care music playing and lets it run on.
+void playMusic() {
+  const auto music = SoundBootstrap::musicGroup;
+  if (!music) return;
+  if (music->isPlaying(SoundBootstrap::SOUNDTRACK_COVER))
+    music->stop(SoundBootstrap::SOUNDTRACK_COVER);
+  if (music->isPlaying(SoundBootstrap::SOUNDTRACK_CARING)) return;
+  music->play(SoundBootstrap::SOUNDTRACK_CARING,
+              {.volume = MUSIC_VOLUME, .loops = -1, .allowMultiple = false, .seamlessLoop = true});
+}
+
+}  // namespace
+
 void CareState::enter() {
   const auto level = level_.lock();
   if (!level) return;
+  playMusic();
+  ToolsManager::getInstance()->reset();
+  level->placeRoom();
+  FlurryEvents::logEnterEvent(level->id());
+  if (const auto& character = level->character()) {
+    character->questsUpdated.add(level, &CareLevel::liftRestriction);
+    // The kitty's shivering stops with every reset; the room starts it again.
+    if (dynamic_cast<KittyCharacter*>(character.get()))
+      if (const auto tremors = character->getComponent(ToolsEnum::TREMORS_COMPONENT))
+        tremors->resume();
+  }
   tutorial = Tutorial::create();
   level->type = LevelsEnum::LEVEL_TYPE_CARE;
   GenericUI::getInstance()->showCornerButtons(THUMBS_SCALE);

@@ -8,8 +8,10 @@ class CareLevel;
 class Tutorial;
 
 // The care stage of a care level. Promises:
-// - entering marks the level "care", makes the visit's hint hand and shows the settings button
-//   top right and the thumbnail button top left;
+// - entering starts the care music (a replay lets it run on), makes a fresh set of tools, places
+//   the level's room with a fresh pet, logs the level's entry, lets the pet's quest reports reopen
+//   shut tools, sets the kitty shivering, marks the level "care", makes the visit's hint hand and
+//   shows the settings button top right and the thumbnail button top left;
 // - leaving logs the level's exit; an early exit marks it "failed", logs nothing and stays the
 //   level's current state;
 // - both ways out stop the hint hand, take every listener off it and off the next button, reset
