@@ -56,21 +56,25 @@ void BM_MapScrollFrame(benchmark::State& state) {
 
   rt::Image frame(width, height, 0xffffffff);
   // Drawn as the window draws: shape cache on, bands on the worker threads; the frame kept and
-  // only its damage redrawn (kept = 1), or drawn whole every frame as before (kept = 0).
+  // only its damage redrawn (kept = 1), or drawn whole every frame: cleared first, as before
+  // (kept = 0), or cleared by the renderer but where an opaque background hides it (kept = 2).
   rt::Renderer renderer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
   rt::DamageTracker tracker;
-  const bool kept = state.range(2) != 0, scrolling = state.range(3) != 0;
+  const auto kept = state.range(2);
+  const bool scrolling = state.range(3) != 0;
   const double y = height * 0.5;
   host.press({width * 0.5, y});
   long i = 0;
   double redrawn = 0;
   for (auto _ : state) {
     if (scrolling) host.move({width * (0.5 + 0.3 * std::sin(static_cast<double>(i++) / 30)), y});
-    if (kept) {
+    if (kept == 1) {
       const rt::Damage damage = tracker.update(*host.stage(), {}, width, height);
-      damage.fill(frame, 0xffffffff);
-      renderer.draw(frame, *host.stage(), {}, damage);
+      renderer.draw(frame, *host.stage(), {}, damage, 0xffffffff);
       redrawn += damage.share();
+    } else if (kept == 2) {
+      renderer.draw(frame, *host.stage(), {}, rt::Damage::all(width, height), 0xffffffff);
+      redrawn += 1;
     } else {
       std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);
       renderer.draw(frame, *host.stage(), {});
@@ -86,8 +90,8 @@ void BM_MapScrollFrame(benchmark::State& state) {
 
 BENCHMARK(BM_MapScrollFrame)
     ->ArgNames({"w", "h", "kept", "scrolling"})
-    ->ArgsProduct({{1024}, {768}, {0, 1}, {1}})
-    ->ArgsProduct({{1920}, {1080}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1024}, {768}, {0, 1, 2}, {1}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)

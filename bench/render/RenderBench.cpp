@@ -53,8 +53,7 @@ void BM_CareStageKeptFrame(benchmark::State& state) {
     if (motion == 1) scene.nudge();
     if (kept) {
       const rt::Damage damage = tracker.update(scene.root(), {}, width, height);
-      damage.fill(frame, 0xffffffff);
-      renderer.draw(frame, scene.root(), {}, damage);
+      renderer.draw(frame, scene.root(), {}, damage, 0xffffffff);
       redrawn += damage.share();
     } else {
       std::fill(frame.pixels.begin(), frame.pixels.end(), 0xffffffff);

@@ -85,14 +85,6 @@ PixelRect Damage::bounds() const {
   return {left, top, right - left, bottom - top};
 }
 
-void Damage::fill(Image& image, std::uint32_t pixel) const {
-  for (const PixelRect& r : rects)
-    for (int y = r.y; y < r.y + r.height && y < image.height; ++y) {
-      auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
-      std::fill(row + r.x, row + std::min(r.x + r.width, image.width), pixel);
-    }
-}
-
 struct DamageTracker::Walk {
   DamageTracker& tracker;
   const DisplayObject& root;

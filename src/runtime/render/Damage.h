@@ -31,8 +31,6 @@ struct Damage {
   // The share of the picture's pixels the rectangles cover.
   double share() const;
   PixelRect bounds() const;
-  // Paints the damaged pixels with one colour (the background a redraw starts from).
-  void fill(Image& image, std::uint32_t pixel) const;
 };
 
 // Finds what changed in a display tree between the frames of a kept picture. Promises:

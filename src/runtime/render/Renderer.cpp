@@ -15,6 +15,7 @@
 #include "runtime/render/detail/CairoPaint.h"
 #include "runtime/render/detail/ColorTint.h"
 #include "runtime/render/detail/InkBounds.h"
+#include "runtime/render/detail/OpaqueCovers.h"
 #include "runtime/render/detail/ReachCache.h"
 #include "runtime/render/detail/TextPictures.h"
 
@@ -327,6 +328,34 @@ void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, Sh
   cairo_restore(cr);
 }
 
+void fillPixels(Image& image, int left, int top, int right, int bottom, std::uint32_t pixel) {
+  for (int y = top; y < bottom; ++y) {
+    auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+    std::fill(row + left, row + right, pixel);
+  }
+}
+
+// Clears a part of the picture (whole pixels inside it) but for what the cover that hides most
+// of it hides.
+void clearUncovered(Image& image, const Rect& part, const std::vector<PixelRect>& covers,
+                    std::uint32_t pixel) {
+  const int left = static_cast<int>(part.left()), top = static_cast<int>(part.top());
+  const int right = static_cast<int>(part.right()), bottom = static_cast<int>(part.bottom());
+  // The hidden rectangle; empty at first, which leaves the whole part to the first strip.
+  int l = right, t = bottom, r = right, b = bottom;
+  long long hidden = 0;
+  for (const PixelRect& c : covers) {
+    const int cl = std::max(left, c.x), ct = std::max(top, c.y);
+    const int cr = std::min(right, c.x + c.width), cb = std::min(bottom, c.y + c.height);
+    const long long area = static_cast<long long>(std::max(0, cr - cl)) * std::max(0, cb - ct);
+    if (area > hidden) hidden = area, l = cl, t = ct, r = cr, b = cb;
+  }
+  fillPixels(image, left, top, right, t, pixel);
+  fillPixels(image, left, b, right, bottom, pixel);
+  fillPixels(image, left, t, l, b, pixel);
+  fillPixels(image, r, t, right, b, pixel);
+}
+
 }  // namespace
 
 Renderer::Renderer(Cache cache, int threads)
@@ -353,7 +382,19 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
 
 void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
                     const Damage& damage) {
+  drawDamage(target, object, toDevice, damage, nullptr);
+}
+
+void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
+                    const Damage& damage, std::uint32_t background) {
+  drawDamage(target, object, toDevice, damage, &background);
+}
+
+void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matrix& toDevice,
+                          const Damage& damage, const std::uint32_t* background) {
   if (target.width <= 0 || target.height <= 0 || damage.none()) return;
+  const std::vector<PixelRect> covers =
+      background ? opaqueCovers(object, toDevice) : std::vector<PixelRect>{};
   const int bands = std::min(kBands, target.height);
   // Each band has its own surface over the whole picture and the same transform, so its rows
   // are computed exactly as they would be alone; clipping to whole rows changes no coverage.
@@ -370,6 +411,9 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
       reach = reach.united(part);
     }
     if (parts.empty()) return;
+    if (background)
+      for (const Rect& part : parts)
+        clearUncovered(target, part, covers, *background);
     CairoSurface surface = surfaceOver(target);
     CairoContext cr(cairo_create(surface.get()));
     for (const Rect& part : parts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,9 +50,16 @@ class Renderer {
   // the damage's edge.
   void draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
             const Damage& damage);
+  // Clears the damaged pixels to `background` and draws them, giving the pixels a clear and the
+  // draw above would. Pixels inside an opaque rectangle the tree paints are not cleared: it hides
+  // whatever was there. Each band clears its own rows.
+  void draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
+            const Damage& damage, std::uint32_t background);
 
  private:
   ShapeCache* shapesOf(std::size_t band);
+  void drawDamage(Image& target, const DisplayObject& object, const Matrix& toDevice,
+                  const Damage& damage, const std::uint32_t* background);
 
   std::vector<ShapeCache> shapes_;       // one a band, none without the cache
   std::unique_ptr<TextPictures> texts_;  // shared by the bands

@@ -155,8 +155,7 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
 double WindowHost::Impl::present(const Stage& stage) {
   const Damage changed = damage.update(stage, {}, frame.width, frame.height);
   if (changed.none() && !exposed) return 0;
-  changed.fill(frame, 0xffffffff);
-  drawer.draw(frame, stage, {}, changed);
+  drawer.draw(frame, stage, {}, changed, 0xffffffff);
   // Cairo's ARGB32 and SDL's ARGB8888 are the same 32-bit words.
   for (const PixelRect& r : changed.rects) {
     const SDL_Rect rect{r.x, r.y, r.width, r.height};

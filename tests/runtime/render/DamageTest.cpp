@@ -136,8 +136,7 @@ TEST(DamageTest, KeptPictureRedrawnWhereDamagedMatchesAWholeDrawThroughChanges) 
   for (const auto& step : steps) {
     step.change();
     const rt::Damage damage = tracker.update(*s.root, {}, kWidth, kHeight);
-    damage.fill(kept, kWhite);
-    renderer.draw(kept, *s.root, {}, damage);
+    renderer.draw(kept, *s.root, {}, damage, kWhite);
     const auto whole = rt::renderToImage(*s.root, kWidth, kHeight, kWhite);
     EXPECT_EQ(difference(*whole, kept), "") << step.name;
   }
