@@ -332,7 +332,9 @@ TEST_P(CarePetsTest, TheCureWhitensTheSickLookBurstsAndFadesTheHealthyLookIn) {
   EXPECT_LT(sick->tint().amount, 1);
   EXPECT_FALSE(healthy->visible());
   EXPECT_EQ(heard("sound.final_stars"), 0);
-  seconds(0.3);
+  seconds(0.15);
+  draw(*pet, std::string("pet_") + c.name + "_cure_whitening.png");
+  seconds(0.15);
   EXPECT_FALSE(sick->visible()) << "gone at 1.05 s";
   EXPECT_EQ(heard("sound.final_stars"), 1);
   EXPECT_EQ(heard(c.sound), 1);
