@@ -55,11 +55,7 @@ double BunnyMinigame::getMoleCounter() {
 
 void BunnyMinigame::initLevel() {
   const auto self = me();
-  // Held weakly: the scene lives inside the level and must not keep it alive.
-  const auto rules = [weak = std::weak_ptr<BunnyMinigame>(self)] {
-    const auto level = weak.lock();
-    return level ? level->random() : 0.0;
-  };
+  const auto rules = rulesSource();
   levelupCounter = LEVELUP_TIME;
   addToLayer(DisplayUtils::getAsset("BunnyMinigameBackground"));
   soundtrackName = SoundBootstrap::SOUNDTRACK_BUNNY_MINIGAME;
