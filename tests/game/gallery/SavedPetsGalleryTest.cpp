@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,39 @@ TEST_F(SavedPetsGalleryTest, HairNeverChosenShowsTheLastStyleWithItsBackHair) {
   EXPECT_EQ(worn(*pony, "hair"), std::vector<int>{2});
   EXPECT_EQ(worn(*pony, "backhair"), std::vector<int>{2});
   EXPECT_EQ(worn(*pet("level.chipmunk_care"), "hair"), std::vector<int>{0});
+}
+
+TEST_F(SavedPetsGalleryTest, APictureLackingAChildIsAnErrorNamingThePictureAndTheChild) {
+  struct Case {
+    const char* key;
+    const char* level;
+    const char* inside;
+    const char* child;
+  };
+  const Case cases[] = {
+      {"gallery.dog_view", "level.puppy_care", "", "locked"},
+      {"gallery.pony_view", "level.horsey_care", "unlocked", "backhair"},
+      {"gallery.chip_view", "level.chipmunk_care", "unlocked", "eyesClosed"},
+      {"gallery.cat_game_view", "level.kitty_minigame", "", "unlocked"},
+  };
+  for (const auto& c : cases) {
+    auto art = AssetFactory::getAsset(c.key);
+    auto parent = std::string(c.inside).empty()
+                      ? std::static_pointer_cast<rt::Container>(art)
+                      : std::dynamic_pointer_cast<rt::Container>(art->getChildByName(c.inside));
+    ASSERT_NE(parent, nullptr) << c.key;
+    parent->removeChild(parent->getChildByName(c.child));
+    try {
+      if (std::string(c.key).find("_game_") != std::string::npos)
+        rt::create<GalleryItem>(art, c.level);
+      else
+        rt::create<GalleryPetItem>(art, c.level);
+      ADD_FAILURE() << c.key << " built without " << c.child;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.key), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.child), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

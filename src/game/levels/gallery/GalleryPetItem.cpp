@@ -35,10 +35,10 @@ const Look& lookOf(const std::string& level) {
 void GalleryPetItem::init() {
   GalleryItem::init();
   const auto unlocked = std::dynamic_pointer_cast<rt::Clip>(part("unlocked"));
-  if (!unlocked) part("unlocked/");
+  if (!unlocked) missing("unlocked");
   const auto clip = [&](const std::string& name) {
     auto found = std::dynamic_pointer_cast<rt::Clip>(unlocked->getChildByName(name));
-    if (!found) part("unlocked/" + name);
+    if (!found) missing("unlocked/" + name);
     return found;
   };
   const Look& look = lookOf(id_);
