@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "tools/PieceTool.h"
+#include "tools/DressingTool.h"
 
 // Carries the pet's own bandage pieces, one per pick, once a colour has been chosen.
-class BandageTool : public PieceTool {
+class BandageTool : public DressingTool {
  public:
   bool colorSelected = false;
 

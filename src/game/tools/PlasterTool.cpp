@@ -12,7 +12,7 @@ void PlasterTool::activate() {
   if (!plasterSelected || currentBandages->empty()) return;
   isIdle = false;
   isDisposable = false;
-  PieceTool::activate();
+  DressingTool::activate();
 }
 
 void PlasterTool::deactivate() {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "tools/PieceTool.h"
+#include "tools/DressingTool.h"
 
 // Carries one new plaster of the design chosen in the plaster console. A plaster dropped off the
 // pet lies where it was let go until it is picked again or, marked disposable, put down for good.
-class PlasterTool : public PieceTool {
+class PlasterTool : public DressingTool {
  public:
   bool isIdle = false;
   bool isDisposable = false;

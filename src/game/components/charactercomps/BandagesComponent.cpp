@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "components/charactercomps/PieceGlide.h"
+#include "components/charactercomps/DressingGlide.h"
 #include "data/QuestEnum.h"
 
 BandagesComponent::BandagesComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,

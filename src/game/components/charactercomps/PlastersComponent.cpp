@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "components/charactercomps/PieceGlide.h"
+#include "components/charactercomps/DressingGlide.h"
 #include "data/QuestEnum.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/Tween.h"

@@ -10,9 +10,9 @@
 //   the tool's child at its own position and the tool follows the finger;
 // - getCurrentBandage hands the carried piece over once per activate, taking it off the list,
 //   and answers none otherwise; the signals it raises arrive on the next frame, never inside it.
-class PieceTool : public GenericTool {
+class DressingTool : public GenericTool {
  public:
-  PieceTool() : currentBandages(std::make_shared<BandageList>()) {}
+  DressingTool() : currentBandages(std::make_shared<BandageList>()) {}
 
   void activate() override;
   void deactivate() override;

@@ -1,4 +1,4 @@
-#include "components/charactercomps/PieceGlide.h"
+#include "components/charactercomps/DressingGlide.h"
 
 #include "components/ToolContact.h"
 #include "data/SoundBootstrap.h"

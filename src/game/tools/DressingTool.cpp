@@ -1,8 +1,8 @@
-#include "tools/PieceTool.h"
+#include "tools/DressingTool.h"
 
 #include "runtime/anim/DelayedCall.h"
 
-void PieceTool::activate() {
+void DressingTool::activate() {
   if (!ready() || currentBandages->empty()) return;
   activated = true;
   view = currentBandages->front();
@@ -10,11 +10,11 @@ void PieceTool::activate() {
   followFinger();
 }
 
-void PieceTool::deactivate() {
+void DressingTool::deactivate() {
   if (carrying()) removeChild(view);
 }
 
-std::shared_ptr<rt::DisplayObject> PieceTool::getCurrentBandage() {
+std::shared_ptr<rt::DisplayObject> DressingTool::getCurrentBandage() {
   if (!activated) return nullptr;
   activated = false;
   stopFollowing();
@@ -26,10 +26,10 @@ std::shared_ptr<rt::DisplayObject> PieceTool::getCurrentBandage() {
   return piece;
 }
 
-void PieceTool::handedOver() {
+void DressingTool::handedOver() {
   raiseNextFrame(currentBandages->empty() ? complete : action);
 }
 
-void PieceTool::raiseNextFrame(rt::Signal<>& signal) {
+void DressingTool::raiseNextFrame(rt::Signal<>& signal) {
   rt::anim::delayedCall(0, {shared_from_this(), [&signal] { signal.dispatch(); }});
 }
