@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameArtTest.h"
 #include "data/Blueprint_SD.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
@@ -8,15 +9,7 @@
 
 namespace {
 
-class ShellArtTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rt::resetAll();
-    rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
-    AssetFactory::setBlueprint(Blueprint_SD::getInstance());
-  }
-  void TearDown() override { rt::resetAll(); }
-};
+class ShellArtTest : public GameArtTest {};
 
 TEST_F(ShellArtTest, ScreensArtLoadsAndFillsTheWidestScreen) {
   struct Case {

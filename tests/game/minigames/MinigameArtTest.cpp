@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameArtTest.h"
 #include "data/Blueprint_SD.h"
 #include "levels/minigames/views/MinigameManifest.h"
 #include "mobile/utils/AssetFactory.h"
@@ -12,15 +13,7 @@
 
 namespace {
 
-class MinigameArtTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rt::resetAll();
-    rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
-    AssetFactory::setBlueprint(Blueprint_SD::getInstance());
-  }
-  void TearDown() override { rt::resetAll(); }
-};
+class MinigameArtTest : public GameArtTest {};
 
 TEST_F(MinigameArtTest, EveryClassMadeByNameIsFoundAndTakesPresses) {
   for (const auto name : MinigameManifest::CLASSES) {
