@@ -1,6 +1,7 @@
 #include "states/levelstates/CareState.h"
 
 #include "characters/KittyCharacter.h"
+#include "components/ColorConsole.h"
 #include "components/display/Displayer.h"
 #include "components/tutorial/Tutorial.h"
 #include "components/ui/GenericUI.h"
@@ -10,6 +11,7 @@
 #include "levels/CareLevel.h"
 #include "levels/LevelsEnum.h"
 #include "mobile/flurry/FlurryEvents.h"
+#include "tools/GenericTool.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ void CareState::enter() {
   ToolsManager::getInstance()->reset();
   level->placeRoom();
   FlurryEvents::logEnterEvent(level->id());
-  if (const auto& character = level->character()) {
+  character = level->character();
+  if (character) {
     character->questsUpdated.add(level, &CareLevel::liftRestriction);
     // The kitty's shivering stops with every reset; the room starts it again.
     if (dynamic_cast<KittyCharacter*>(character.get()))

@@ -1,38 +1,114 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "runtime/display/Geometry.h"
+#include "runtime/display/PointerEvent.h"
 #include "runtime/fsm/State.h"
+#include "runtime/signal/Signal.h"
 
 class CareLevel;
+class ColorConsole;
+class GenericCharacter;
+class GenericTool;
 class Tutorial;
 
-// The care stage of a care level. Promises:
+// The care stage of a care level: the treatment room. Promises:
 // - entering starts the care music (a replay lets it run on), makes a fresh set of tools, places
 //   the level's room with a fresh pet, logs the level's entry, lets the pet's quest reports reopen
 //   shut tools, sets the kitty shivering, marks the level "care", makes the visit's hint hand and
 //   shows the settings button top right and the thumbnail button top left;
+// - a shelf press takes its tool into the hand, or refuses it and puts the item back; every frame
+//   the tool in hand treats the pet through its components; a finished or released tool is put
+//   away and the pet checks its quests;
+// - the cure opens the outfit collections; the check button ends the dressing up and brings the
+//   final buttons; next stores the outfit and ends the level;
 // - leaving logs the level's exit; an early exit marks it "failed", logs nothing and stays the
 //   level's current state;
 // - both ways out stop the hint hand, take every listener off it and off the next button, reset
 //   the level, clear the stage and hide every shared button.
-class CareState : public rt::State {
+//
+// The work is spread over files named for it: CareState.cpp (entry and the ways out),
+// CareToolPick.cpp (shelf presses), CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the
+// tools' signals and the put-away), CareHints.cpp, CareConsoles.cpp and CareFinale.cpp (cure,
+// dressing up, the final buttons).
+class CareState : public rt::State, public std::enable_shared_from_this<CareState> {
  public:
   static constexpr double THUMBS_SCALE = 0.6;
+  // The idle wait of a tool left lying, in seconds.
+  static constexpr double DEFAULT_COUNTER = 2;
 
   explicit CareState(std::weak_ptr<CareLevel> level) : level_(std::move(level)) {}
 
   void enter() override;
   void exit() override;
+  void update(double dt) override;
   // Leaves the stage without ending the level: no analytics event, the machine unchanged.
   void emergencyExit();
 
   // This visit's hint hand; none before the first entry.
   const std::shared_ptr<Tutorial>& getTutorial() const { return tutorial; }
+  // The tool of the last accepted shelf press; none after a put-away.
+  const std::shared_ptr<GenericTool>& getCurrentTool() const { return currentTool; }
+  bool isConsoleSelected() const { return consoleSelected; }
 
  private:
+  friend class CareToolDispatch;
+
   void leave(CareLevel& level);
 
+  // Shelf presses.
+  void onMenuClicked(const std::string& id);
+  // The press on a waiting tool.
+  void activateTool(rt::PointerEvent& event);
+
+  // The tools' signals and the put-away.
+  void onToolComplete();
+  void onToolAction();
+  void onToolMouseUp(rt::PointerEvent& event);
+  // The release handler's work, also run with no event by the idle put-aways.
+  void releaseTool();
+  void deactivateTool();
+
+  // Hints.
+  void showTutorial();
+  void showShelfTutorial();
+  void showPickUpHint(const std::string& id);
+
+  // Consoles.
+  void showColorConsole();
+  void showMultiColorConsole();
+  void showPlasterConsole();
+  void onConsoleClosed();
+  void setBandageColor(std::uint32_t tint, std::optional<std::string> id);
+  void setMultiBandageColor(std::uint32_t tint, std::optional<std::string> id);
+  void setPlaster(std::uint32_t tint, std::optional<std::string> id);
+
+  // Cure, dressing up and the end.
+  void onQuestComplete();
+  void onDressUpPressed(const std::string& id);
+  void showCheckButton();
+  void onCaringDone();
+  void showFinalInterface();
+  void doSnapshot();
+  void changeState();
+
   std::weak_ptr<CareLevel> level_;
+  std::shared_ptr<GenericTool> currentTool;
+  std::shared_ptr<GenericCharacter> character;
+  rt::Point auxPt;
+  // The tool point of the previous frame, for the tools that act on movement.
+  rt::Point auxPt2;
+  // The press on a waiting tool that takes it up again.
+  rt::ListenerId tempClick;
+  std::shared_ptr<ColorConsole> colorConsole;
+  bool consoleSelected = false;
+  double defaultCounter = DEFAULT_COUNTER;
+  double toolCounter = DEFAULT_COUNTER;
   std::shared_ptr<Tutorial> tutorial;
+  bool dressUpTutorialShown = false;
+  bool checkButtonShown = false;
 };

@@ -1,0 +1,5 @@
+#include "states/levelstates/CareState.h"
+
+void CareState::onMenuClicked(const std::string&) {}
+
+void CareState::activateTool(rt::PointerEvent&) {}
