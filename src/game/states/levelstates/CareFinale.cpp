@@ -10,6 +10,4 @@ void CareState::onCaringDone() {}
 
 void CareState::showFinalInterface() {}
 
-void CareState::doSnapshot() {}
-
 void CareState::changeState() {}

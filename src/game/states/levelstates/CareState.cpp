@@ -38,14 +38,23 @@ void CareState::enter() {
   level->placeRoom();
   FlurryEvents::logEnterEvent(level->id());
   character = level->character();
+  auxPt = {};
+  auxPt2 = {};
+  const auto self = shared_from_this();
   if (character) {
+    character->questsCompleted.addOnce(self, &CareState::onQuestComplete);
     character->questsUpdated.add(level, &CareLevel::liftRestriction);
     // The kitty's shivering stops with every reset; the room starts it again.
     if (dynamic_cast<KittyCharacter*>(character.get()))
       if (const auto tremors = character->getComponent(ToolsEnum::TREMORS_COMPONENT))
         tremors->resume();
   }
+  defaultCounter = DEFAULT_COUNTER;
+  toolCounter = DEFAULT_COUNTER;
+  consoleSelected = false;
   tutorial = Tutorial::create();
+  tutorial->tutorialNeeded.add(self, &CareState::showTutorial);
+  level->menuClicked.add(self, &CareState::onMenuClicked);
   level->type = LevelsEnum::LEVEL_TYPE_CARE;
   GenericUI::getInstance()->showCornerButtons(THUMBS_SCALE);
 }

@@ -33,8 +33,8 @@ class Tutorial;
 //
 // The work is spread over files named for it: CareState.cpp (entry and the ways out),
 // CareToolPick.cpp (shelf presses), CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the
-// tools' signals and the put-away), CareHints.cpp, CareConsoles.cpp and CareFinale.cpp (cure,
-// dressing up, the final buttons).
+// tools' signals and the put-away), CareHints.cpp, CareConsoles.cpp, CareFinale.cpp (cure, dressing
+// up, the final buttons) and CareSnapshot.cpp (the camera button).
 class CareState : public rt::State, public std::enable_shared_from_this<CareState> {
  public:
   static constexpr double THUMBS_SCALE = 0.6;

@@ -1,0 +1,3 @@
+#include "states/levelstates/CareState.h"
+
+void CareState::doSnapshot() {}
