@@ -14,7 +14,7 @@ constexpr double BUTTON_ANSWER = 0.4;
 constexpr double FLIGHT = 30;
 constexpr double MAP_SETTLES = 12;
 // The three panels have come in by then.
-constexpr double COMIC_READ = 5.5;
+constexpr double COMIC_READ = 8;
 constexpr const char* BACKGROUND_LAYER = "com.quillfen.components.display.background_layer";
 
 bool isMap(const Tree& tree) {
@@ -85,14 +85,21 @@ bool CareVisit::toTheMap() {
   return isMap(look());
 }
 
-bool CareVisit::intoTheRoom(const std::string& mapButtonArt) {
+bool CareVisit::intoTheRoom(const std::string& mapButtonArt, Comic comic) {
   const auto tree = look();
   const auto picture =
       tree.find([&](const TreeNode& n) { return n.key == mapButtonArt && n.shown; });
   if (!picture) return false;
   play_.tapAt(tree.at(*picture));
   if (!waitFor([](const Tree& t) { return comicNext(t).has_value(); }, FLIGHT)) return false;
-  play_.wait(COMIC_READ);
+  const auto panels = [](const Tree& t) {
+    int shown = 0;
+    for (const auto& n : t.nodes())
+      shown += n.className == "ComicPicture" && n.shown && n.alpha > 0.99;
+    return shown;
+  };
+  if (comic == Comic::Read) waitFor([&](const Tree& t) { return panels(t) == 3; }, COMIC_READ);
+  panelsSeen_ = panels(look());
   const auto next = comicNext(look());
   if (!next) return false;
   play_.tapAt(*next);
@@ -168,8 +175,50 @@ bool CareVisit::toolOut() {
 
 bool CareVisit::take(const std::string& picture) {
   const auto item = shelfItem(picture);
-  if (!item) return false;
-  finger_ = {item->centreX(), item->centreY()};
+  return item && take(*item);
+}
+
+std::optional<TreeNode> CareVisit::shelfItemOfKind(const std::string& className) {
+  const auto tree = look();
+  for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
+    if (tree.at(i).className != className || !tree.at(i).shown || !openShutterOver(tree, i))
+      continue;
+    if (const auto picture =
+            tree.below(i, [](const TreeNode& n) { return !n.key.empty() && n.shown; }))
+      return tree.at(*picture);
+  }
+  return std::nullopt;
+}
+
+std::optional<TreeNode> CareVisit::toolPart(const std::string& name) {
+  const auto tree = look();
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
+  if (!layer) return std::nullopt;
+  const auto found =
+      tree.below(*layer, [&](const TreeNode& n) { return n.name == name && n.shown; });
+  if (!found) return std::nullopt;
+  return tree.at(*found);
+}
+
+std::optional<TreeNode> CareVisit::waitForToolPart(const std::string& name, double seconds) {
+  for (double waited = 0; waited <= seconds; waited += 0.1) {
+    if (const auto part = toolPart(name); part && part->alpha > 0.5) return part;
+    play_.wait(0.1);
+  }
+  return std::nullopt;
+}
+
+std::optional<TreeNode> CareVisit::trayHotspot() {
+  const auto tree = look();
+  const auto tray = tree.find(
+      [](const TreeNode& n) { return n.key == "tools.tray_view" || n.key == "tools.bin_view"; });
+  if (!tray) return std::nullopt;
+  const auto spot = tree.below(*tray, [](const TreeNode& n) { return n.name == "hotspot"; });
+  return spot ? std::optional<TreeNode>(tree.at(*spot)) : std::nullopt;
+}
+
+bool CareVisit::take(const TreeNode& item) {
+  finger_ = {item.centreX(), item.centreY()};
   play_.press(finger_);
   held_ = true;
   // The tool jumps under the finger on the next move.
