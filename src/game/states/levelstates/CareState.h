@@ -64,6 +64,11 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void onMenuClicked(const std::string& id);
   // The press on a waiting tool.
   void activateTool(rt::PointerEvent& event);
+  // The checks and set-up of the pressed tool for this pet; false refuses it.
+  bool prepareTool(CareLevel& level, const std::string& id);
+  void takeBackUnplacedPiece(CareLevel& level);
+  // The syringe's and the polish's component may work once more; needs a current tool.
+  void rearmToolPart();
 
   // The tools' signals and the put-away.
   void onToolComplete();
@@ -72,6 +77,9 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   // The release handler's work, also run with no event by the idle put-aways.
   void releaseTool();
   void deactivateTool();
+  // The tool lies where it is until pressed: the press takes it up again, and it still answers
+  // its release and its next completion.
+  void waitForPress();
 
   // Hints.
   void showTutorial();
