@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CareLevelPlay.h"
 
 namespace {
@@ -13,11 +16,18 @@ TEST_P(CareLevels, ArePlayedFromTheMapToTheMapWithTheOutfitSaved) {
   const auto& pet = GetParam();
   CarePlay play({.levelsDone = pet.level});
   const auto result = playCareLevel(play, pet);
-  EXPECT_EQ(result.fault, "") << pet.pet << "\n" << play.scriptText("end.txt");
+  EXPECT_EQ(result.fault, "") << pet.pet;
   EXPECT_TRUE(result.completed) << pet.pet;
   EXPECT_TRUE(result.nextUnlocked) << pet.pet;
   EXPECT_EQ(result.accessory, ACCESSORY_SAVED) << pet.pet;
   EXPECT_EQ(result.clothing, CLOTHES_SAVED) << pet.pet;
+  if (HasFailure()) {
+    // The play, to replay by hand and look at with `shot`.
+    std::filesystem::create_directories("care-scripts");
+    const std::string file = "care-scripts/" + std::string(pet.pet) + "-failed.txt";
+    std::ofstream(file) << play.scriptText("end.txt");
+    ADD_FAILURE() << "the play is in " << file;
+  }
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CareLevels);

@@ -22,6 +22,10 @@ bool isMap(const Tree& tree) {
       .has_value();
 }
 
+bool isTray(const TreeNode& n) {
+  return n.key == "tools.tray_view" || n.key == "tools.bin_view";
+}
+
 // Whether the shutter in front of the object stands open.
 bool openShutterOver(const Tree& tree, std::size_t object) {
   const auto& o = tree.at(object);
@@ -163,9 +167,13 @@ std::optional<TreeNode> CareVisit::toolSpot() {
   const auto tree = look();
   const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
   if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
-  const auto top = tree.at(*layer).children.front();
-  if (const auto spot = tree.below(top, [](const TreeNode& n) { return n.name == "hotspot"; }))
-    return tree.at(*spot);
+  // The tray the pliers or the poop bag drop into has a hit area of its own.
+  for (const auto part : tree.at(tree.at(*layer).children.front()).children) {
+    if (isTray(tree.at(part))) continue;
+    if (tree.at(part).name == "hotspot") return tree.at(part);
+    if (const auto spot = tree.below(part, [](const TreeNode& n) { return n.name == "hotspot"; }))
+      return tree.at(*spot);
+  }
   return std::nullopt;
 }
 
@@ -259,14 +267,21 @@ void CareVisit::aimAt(rt::Point target, double pixelsPerFrame) {
 void CareVisit::rub(const TreeNode& node, int strokes) {
   const double cx = node.centreX(), cy = node.centreY();
   const double dx = std::max(4.0, node.width / 3), dy = std::max(4.0, node.height / 3);
-  aimAt({cx, cy});
-  for (int i = 0; i < strokes; ++i) {
-    aimAt({cx - dx, cy - dy}, 8);
-    aimAt({cx + dx, cy + dy}, 8);
-    aimAt({cx + dx, cy - dy}, 8);
-    aimAt({cx - dx, cy + dy}, 8);
+  // Some tools treat at their hit spot, others at the finger: both go over the part.
+  const rt::Point spot = spotOffset_;
+  for (const rt::Point by : {spot, rt::Point{}}) {
+    spotOffset_ = by;
+    aimAt({cx, cy});
+    for (int i = 0; i < strokes; ++i) {
+      aimAt({cx - dx, cy - dy}, 8);
+      aimAt({cx + dx, cy + dy}, 8);
+      aimAt({cx + dx, cy - dy}, 8);
+      aimAt({cx - dx, cy + dy}, 8);
+    }
+    aimAt({cx, cy}, 8);
+    if (spot.x == 0 && spot.y == 0) break;
   }
-  aimAt({cx, cy}, 8);
+  spotOffset_ = spot;
 }
 
 void CareVisit::letGo() {

@@ -77,8 +77,8 @@ std::string bandage(CareVisit& v, const std::string& picture, const std::string&
   for (int piece = 0; piece < pieces; ++piece) {
     const auto target = v.part(place);
     if (!target) return std::string("no " + place + " on the pet");
-    if (!v.take(picture))
-      return std::string("bandage piece " + std::to_string(piece) + " not taken");
+    const auto next = v.shelfItemOfKind("SequencingItem");
+    if (!next || !v.take(*next)) return "bandage piece " + std::to_string(piece) + " not taken";
     v.aimAt(*target);
     v.play().wait(0.1);
     v.letGo();
