@@ -28,8 +28,10 @@ class Tutorial;
 //   final buttons; next stores the outfit and ends the level;
 // - leaving logs the level's exit; an early exit marks it "failed", logs nothing and stays the
 //   level's current state;
-// - both ways out stop the hint hand, take every listener off it and off the next button, reset
-//   the level, clear the stage and hide every shared button.
+// - both ways out cancel what the visit still has pending (the hint after the cure, the final
+//   buttons, a tool's put-away, the buttons' pops), take the stage's listeners off the pet, put
+//   the current tool down, stop the hint hand, take every listener off it and off the next button,
+//   reset the level, clear the stage and hide every shared button.
 //
 // The work is spread over files named for it: CareState.cpp (entry and the ways out),
 // CareToolPick.cpp (shelf presses), CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the
@@ -59,6 +61,7 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   friend class CareToolDispatch;
 
   void leave(CareLevel& level);
+  void stopVisit(CareLevel& level);
 
   // Shelf presses.
   void onMenuClicked(const std::string& id);
