@@ -156,11 +156,12 @@ std::optional<TreeNode> CareVisit::shelfItem(const std::string& picture) {
   return std::nullopt;
 }
 
+// The tool taken last is the topmost on its layer.
 std::optional<TreeNode> CareVisit::tool() {
   const auto tree = look();
   const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
   if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
-  return tree.at(tree.at(*layer).children.front());
+  return tree.at(tree.at(*layer).children.back());
 }
 
 std::optional<TreeNode> CareVisit::toolSpot() {
@@ -168,7 +169,7 @@ std::optional<TreeNode> CareVisit::toolSpot() {
   const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
   if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
   // The tray the pliers or the poop bag drop into has a hit area of its own.
-  for (const auto part : tree.at(tree.at(*layer).children.front()).children) {
+  for (const auto part : tree.at(tree.at(*layer).children.back()).children) {
     if (isTray(tree.at(part))) continue;
     if (tree.at(part).name == "hotspot") return tree.at(part);
     if (const auto spot = tree.below(part, [](const TreeNode& n) { return n.name == "hotspot"; }))
