@@ -13,6 +13,7 @@
 #include "runtime/render/detail/OpaqueCovers.h"
 #include "runtime/render/detail/PicturePlan.h"
 #include "runtime/render/detail/ReachCache.h"
+#include "runtime/render/detail/Stamps.h"
 #include "runtime/render/detail/SubtreePictures.h"
 #include "runtime/render/detail/TextPictures.h"
 #include "runtime/render/detail/TreeDrawer.h"
@@ -77,6 +78,7 @@ Renderer::Renderer(Cache cache, int threads)
     : shapes_(cache == Cache::None ? 0 : static_cast<std::size_t>(kBands)),
       texts_(std::make_unique<TextPictures>()),
       reach_(std::make_unique<ReachCache>()),
+      stamps_(std::make_unique<Stamps>()),
       pictures_(cache == Cache::Pictures ? std::make_unique<SubtreePictures>(kPictureBytes)
                                          : nullptr),
       pool_(threads > 1 ? std::make_unique<WorkerPool>(std::min(threads, kBands) - 1) : nullptr) {}
@@ -111,8 +113,18 @@ void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matr
                           const Damage& damage, const std::uint32_t* background) {
   if (target.width <= 0 || target.height <= 0 || damage.none()) return;
   settle(object, *reach_);
+  stamps_->prepare(
+      object, toDevice,
+      [this](cairo_t* cr, const DisplayObject& look, const Matrix& m, const Rect& area) {
+        cairo_set_tolerance(cr, kDrawTolerance);
+        const auto lookMasks = masksIn(look);
+        const FrameParts parts{look, lookMasks, *texts_, *reach_, nullptr, nullptr};
+        DrawState s;
+        s.toDevice = m;
+        TreeDrawer(cr, parts, nullptr, area, area).drawContent(look, s);
+      });
   const auto masks = masksIn(object);
-  const FrameParts frame{object, masks, *texts_, *reach_, pictures_.get()};
+  const FrameParts frame{object, masks, *texts_, *reach_, pictures_.get(), stamps_.get()};
   const Rect whole = Rect::of(0, 0, target.width, target.height);
   std::vector<PixelRect> covers =
       background ? opaqueCovers(object, toDevice) : std::vector<PixelRect>{};
@@ -146,8 +158,7 @@ void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matr
     for (const Rect& part : parts)
       cairo_rectangle(cr.get(), part.x, part.y, part.width, part.height);
     cairo_clip(cr.get());
-    // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
-    cairo_set_tolerance(cr.get(), 0.25);
+    cairo_set_tolerance(cr.get(), kDrawTolerance);
     TreeDrawer(cr.get(), frame, shapesOf(static_cast<std::size_t>(band)), reach, whole)
         .drawRoot(toDevice);
     cairo_surface_flush(surface.get());
@@ -162,6 +173,7 @@ void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matr
     cache.endFrame();
   texts_->endFrame();
   reach_->endFrame();
+  stamps_->endFrame();
   if (pictures_) pictures_->endFrame();
 }
 

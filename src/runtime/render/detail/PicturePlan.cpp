@@ -65,7 +65,8 @@ class Planner {
   }
 
   std::vector<PixelRect> make(WorkerPool* pool) {
-    const FrameParts inPicture{parts_.root, parts_.masks, parts_.texts, parts_.reach, nullptr};
+    const FrameParts inPicture{parts_.root,  parts_.masks, parts_.texts,
+                               parts_.reach, nullptr,      nullptr};
     std::vector<Image> images;
     images.reserve(jobs_.size());
     for (const Job& job : jobs_)
@@ -80,7 +81,7 @@ class Planner {
       CairoContext cr(cairo_create(surface.get()));
       cairo_rectangle(cr.get(), 0, top, image.width, bottom - top);
       cairo_clip(cr.get());
-      cairo_set_tolerance(cr.get(), 0.25);
+      cairo_set_tolerance(cr.get(), kDrawTolerance);
       DrawState s = job.state;
       s.toDevice.tx -= job.area.x;
       s.toDevice.ty -= job.area.y;
@@ -167,6 +168,8 @@ class Planner {
     if (!ink.intersects(target_) || !ink.intersects(damage_)) return;
     if (offer(o, p, n, ink, plain)) return;
     if (const auto* c = dynamic_cast<const Container*>(&o)) {
+      // Children copied from pictures of their looks need no pictures of their own.
+      if (parts_.stamps && parts_.stamps->runOf(*c, p.state.toDevice)) return;
       const bool inner = plain && !p.group && !o.scrollRect();
       for (const auto& child : c->children())
         if (const auto cp = placementOf(*child, p.state, parts_)) decide(*child, *cp, inner);

@@ -205,9 +205,24 @@ void TreeDrawer::drawContent(const DisplayObject& o, const DrawState& s) {
   } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
     drawBitmap(*bitmap, s);
   }
-  if (const auto* c = dynamic_cast<const Container*>(&o))
-    for (const auto& child : c->children())
+  if (const auto* c = dynamic_cast<const Container*>(&o)) drawChildren(*c, s);
+}
+
+void TreeDrawer::drawChildren(const Container& c, const DrawState& s) {
+  const Stamps::Run* run =
+      parts_.stamps && !s.geometryOnly ? parts_.stamps->runOf(c, s.toDevice) : nullptr;
+  if (!run) {
+    for (const auto& child : c.children())
       drawObject(*child, s);
+    return;
+  }
+  StampWriter writer(cr_, run);
+  const auto& children = c.children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (writer.draw(i, *children[i], s.opacity, s.tint)) continue;
+    writer.pause();
+    drawObject(*children[i], s);
+  }
 }
 
 void TreeDrawer::drawText(const Text& text, const DrawState& s) {

@@ -9,10 +9,14 @@
 #include "runtime/render/detail/ColorTint.h"
 #include "runtime/render/detail/ReachCache.h"
 #include "runtime/render/detail/ShapeCache.h"
+#include "runtime/render/detail/Stamps.h"
 #include "runtime/render/detail/SubtreePictures.h"
 #include "runtime/render/detail/TextPictures.h"
 
 namespace rt {
+
+// A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
+inline constexpr double kDrawTolerance = 0.25;
 
 // How an object's content and children are drawn.
 struct DrawState {
@@ -39,6 +43,7 @@ struct FrameParts {
   TextPictures& texts;
   const ReachCache& reach;
   const SubtreePictures* pictures;  // subtrees composited from pictures this frame, or none
+  const Stamps* stamps;             // children copied from pictures of their looks, or none
 };
 
 // The placement of an object drawn under its parent's state, or none when it draws nothing. A
@@ -62,6 +67,7 @@ class TreeDrawer {
 
  private:
   void drawObject(const DisplayObject& o, const DrawState& parent, bool maskTop = false);
+  void drawChildren(const Container& c, const DrawState& s);
   void drawMask(const DisplayObject& masked, const DisplayObject& mask,
                 const Matrix& maskedParentToDevice);
   void drawText(const Text& text, const DrawState& s);
