@@ -66,7 +66,7 @@ struct WindowHost::Impl {
   bool active = true;
   std::optional<SDL_FingerID> finger;  // the one finger that is the pointer
   Image frame;                         // kept from frame to frame: only what changed is drawn again
-  Renderer drawer{Renderer::Cache::Shapes, Renderer::defaultThreads()};
+  Renderer drawer{Renderer::Cache::Pictures, Renderer::defaultThreads()};
   DamageTracker damage;
   bool exposed = false;  // the window lost what it showed and must be shown again
   bool shown = false;    // the first frame is on the screen
