@@ -34,6 +34,7 @@
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "runtime/anim/DelayedCall.h"
+#include "states/levelstates/CarePetParts.h"
 #include "states/levelstates/CareState.h"
 #include "tools/BandageTool.h"
 #include "tools/CagePlierTool.h"
@@ -114,7 +115,7 @@ void D::update(CareState& state, double dt) {
   const bool ends = row && (frame.*(row->step))();
   // The circles pulse only in the pet's own frame, so a row's quest is named only to a frame that
   // goes on to it; a plaster tool with no plaster in hand ends its frame first and names none.
-  if (const auto helper = frame.component<HelperComponent>(T::HELPER_COMPONENT))
+  if (const auto helper = petPart<HelperComponent>(frame.pet_, T::HELPER_COMPONENT))
     helper->setCurrentHelperID(!ends && row && row->hint ? row->hint : Q::QUEST_NONE);
   if (!ends && frame.pet_) frame.pet_->update(dt);
 }
@@ -126,11 +127,6 @@ template <class Tool, bool (D::*step)(Tool&)>
 bool D::as() {
   auto* tool = dynamic_cast<Tool*>(tool_.get());
   return tool && (this->*step)(*tool);
-}
-
-template <class C>
-std::shared_ptr<C> D::component(const char* key) const {
-  return pet_ ? std::dynamic_pointer_cast<C>(pet_->getComponent(key)) : nullptr;
 }
 
 rt::Point D::point() const {
@@ -151,15 +147,15 @@ bool D::idleRunsOut(const char* doneQuest) {
 
 void D::putAwayWaiting() {
   state_.releaseTool();
-  tool_->pointer().mouseDown.remove(&state_, &CareState::activateTool);
+  tool_->pointer().mouseDown.remove(state_.tempClick);
 }
 
 bool D::sponge() {
-  if (const auto bathing = component<ShoweringComponent>(T::BATHING_COMPONENT)) {
+  if (const auto bathing = petPart<ShoweringComponent>(pet_, T::BATHING_COMPONENT)) {
     auto p = point();
     bathing->addBubble(p);
   }
-  if (const auto dirt = component<DirtCheckerComponent>(T::DIRT_CHECKER_COMPONENT))
+  if (const auto dirt = petPart<DirtCheckerComponent>(pet_, T::DIRT_CHECKER_COMPONENT))
     dirt->checkDirt();
   return true;
 }
@@ -168,16 +164,16 @@ bool D::shower(SprayingTool& tool) {
   tool.update(dt_);
   const auto water = tool.getHotspot();
   if (!water) return true;
-  if (const auto bathing = component<ShoweringComponent>(T::BATHING_COMPONENT))
+  if (const auto bathing = petPart<ShoweringComponent>(pet_, T::BATHING_COMPONENT))
     bathing->clearBubbles(*water);
-  if (const auto wetting = component<WettingComponent>(T::WETTING_COMPONENT))
+  if (const auto wetting = petPart<WettingComponent>(pet_, T::WETTING_COMPONENT))
     wetting->doWash(*water);
   return true;
 }
 
 bool D::towel() {
   const auto p = point();
-  if (const auto wetting = component<WettingComponent>(T::WETTING_COMPONENT)) {
+  if (const auto wetting = petPart<WettingComponent>(pet_, T::WETTING_COMPONENT)) {
     if (moved(p, state_.auxPt2))
       wetting->doWipe(point());
     else
@@ -189,9 +185,9 @@ bool D::towel() {
 
 bool D::blower(SprayingTool& tool) {
   tool.update(dt_);
-  if (const auto wetting = component<WettingComponent>(T::WETTING_COMPONENT))
+  if (const auto wetting = petPart<WettingComponent>(pet_, T::WETTING_COMPONENT))
     wetting->doWipe(point());
-  if (const auto frost = component<FrozenComponent>(T::FROST_COMPONENT)) frost->doWipe(point());
+  if (const auto frost = petPart<FrozenComponent>(pet_, T::FROST_COMPONENT)) frost->doWipe(point());
   return true;
 }
 
@@ -200,7 +196,7 @@ bool D::hammer(HammerTool& tool) {
   if (p.x - state_.auxPt2.x < -HAMMER_STROKE && !tool.isAnimating) {
     stopHint();
     tool.animate();
-    const auto ice = component<IcebergComponent>(T::ICEBERG_COMPONENT);
+    const auto ice = petPart<IcebergComponent>(pet_, T::ICEBERG_COMPONENT);
     if (ice && tool.getHotspot() && ice->breakIce(*tool.getHotspot(), true))
       tool.showIceParticles();
   }
@@ -210,7 +206,7 @@ bool D::hammer(HammerTool& tool) {
 
 bool D::eyeWipe() {
   const auto p = point();
-  if (const auto wipe = component<WipingComponent>(T::EYE_WIPE_COMPONENT)) {
+  if (const auto wipe = petPart<WipingComponent>(pet_, T::EYE_WIPE_COMPONENT)) {
     if (moved(p, state_.auxPt2))
       wipe->doWipe(point());
     else
@@ -221,7 +217,7 @@ bool D::eyeWipe() {
 }
 
 bool D::thermometer(ThermometerTool& tool) {
-  const auto thermo = component<ThermoComponent>(T::THERMO_COMPONENT);
+  const auto thermo = petPart<ThermoComponent>(pet_, T::THERMO_COMPONENT);
   if (!thermo) return true;
   auto tip = tool.getHotspotPoint();
   const auto r = thermo->checkCollision(tip);
@@ -234,7 +230,7 @@ bool D::thermometer(ThermometerTool& tool) {
 }
 
 bool D::pill(PillTool& tool) {
-  const auto mouth = component<PillComponent>(T::PILL_COMPONENT);
+  const auto mouth = petPart<PillComponent>(pet_, T::PILL_COMPONENT);
   if (!mouth) return true;
   const auto r = mouth->doHeal(point());
   if (ToolContact::counts(r) && !mouth->pillTaken) {
@@ -246,9 +242,9 @@ bool D::pill(PillTool& tool) {
 }
 
 bool D::poopBin(PoopBinTool& tool) {
-  const auto pill = component<PillComponent>(T::PILL_COMPONENT);
+  const auto pill = petPart<PillComponent>(pet_, T::PILL_COMPONENT);
   if (!pill || !pill->pillTaken) return true;
-  const auto poop = component<PoopComponent>(T::POOP_BIN_COMPONENT);
+  const auto poop = petPart<PoopComponent>(pet_, T::POOP_BIN_COMPONENT);
   if (!poop) return true;
   const auto r = poop->wrapPoop(point());
   if (ToolContact::counts(r)) {
@@ -261,7 +257,7 @@ bool D::poopBin(PoopBinTool& tool) {
 
 bool D::fleaSpray(SprayingTool& tool) {
   tool.update(dt_);
-  const auto fleas = component<FleasComponent>(T::FLEAS_COMPONENT);
+  const auto fleas = petPart<FleasComponent>(pet_, T::FLEAS_COMPONENT);
   if (!fleas || !tool.getHotspot()) return false;
   fleas->doSpray(*tool.getHotspot());
   if (fleas->sprayed && !fleas->tutDone) {
@@ -273,14 +269,14 @@ bool D::fleaSpray(SprayingTool& tool) {
 
 bool D::cream(ArtTool& tool) {
   tool.update(dt_);
-  const auto cream = component<CreamComponent>(T::CREAM_COMPONENT);
+  const auto cream = petPart<CreamComponent>(pet_, T::CREAM_COMPONENT);
   if (cream && tool.getHotspot()) cream->applyCream(*tool.getHotspot());
   return false;
 }
 
 bool D::shineSpray(SprayingTool& tool) {
   tool.update(dt_);
-  const auto shine = component<ShineComponent>(T::SHINE_COMPONENT);
+  const auto shine = petPart<ShineComponent>(pet_, T::SHINE_COMPONENT);
   if (!shine || !tool.getHotspot()) return false;
   shine->doSpray(*tool.getHotspot());
   auto p = point();
@@ -293,29 +289,29 @@ bool D::shineSpray(SprayingTool& tool) {
 }
 
 bool D::straightener(ArtTool& tool) {
-  const auto whiskers = component<WhiskersComponent>(T::WHISKERS_COMPONENT);
+  const auto whiskers = petPart<WhiskersComponent>(pet_, T::WHISKERS_COMPONENT);
   if (whiskers && tool.getHotspot()) whiskers->straightenWhiskers(*tool.getHotspot());
   if (!state_.tutorial || !state_.tutorial->isShowing) return true;
-  if (const auto hints = component<TutorialComponent>(T::TUTORIAL_COMPONENT))
+  if (const auto hints = petPart<TutorialComponent>(pet_, T::TUTORIAL_COMPONENT))
     if (pet_->checkQuest(hints->getQuest(tool.getID()))) stopHint();
   return true;
 }
 
 bool D::disinfection() {
-  if (const auto infection = component<InfectionComponent>(T::INFECTION_COMPONENT))
+  if (const auto infection = petPart<InfectionComponent>(pet_, T::INFECTION_COMPONENT))
     infection->doHeal(point());
   return false;
 }
 
 bool D::eyeDrops(EyeDropsTool& tool) {
-  const auto eyes = component<EyeDropsComponent>(T::EYE_DROPS_COMPONENT);
+  const auto eyes = petPart<EyeDropsComponent>(pet_, T::EYE_DROPS_COMPONENT);
   if (!eyes || !tool.getHotspot()) return false;
   if (tool.setPoints(eyes->canUseDrops(*tool.getHotspot()))) eyes->doSnap();
   return false;
 }
 
 bool D::cooler(CoolerTool& tool) {
-  const auto bruise = component<BruiseComponent>(T::BRUISE_COMPONENT);
+  const auto bruise = petPart<BruiseComponent>(pet_, T::BRUISE_COMPONENT);
   if (!bruise) return false;
   const auto r = bruise->doHeal(point());
   if (ToolContact::counts(r)) {
@@ -326,7 +322,7 @@ bool D::cooler(CoolerTool& tool) {
 }
 
 bool D::syringe(SeringeTool& tool) {
-  const auto injection = component<InjectionComponent>(T::INJECTION_COMPONENT);
+  const auto injection = petPart<InjectionComponent>(pet_, T::INJECTION_COMPONENT);
   if (!injection) return false;
   const auto r = injection->doInjection(point());
   if (ToolContact::counts(r)) {
@@ -342,7 +338,7 @@ bool D::syringe(SeringeTool& tool) {
 
 bool D::bandage(BandageTool& tool) {
   if (!tool.colorSelected || !tool.hasCurrentBandage()) return true;
-  const auto bandages = component<BandagesComponent>(T::BANDAGES_COMPONENT);
+  const auto bandages = petPart<BandagesComponent>(pet_, T::BANDAGES_COMPONENT);
   if (!bandages || !bandages->canBandage(point())) return false;
   bandages->doBandaging(point(), tool.getCurrentBandage());
   return true;
@@ -350,7 +346,7 @@ bool D::bandage(BandageTool& tool) {
 
 bool D::multipleBandage(MultipleBandageTool& tool) {
   if (!tool.colorSelected || !tool.hasCurrentBandage()) return true;
-  const auto bandages = component<ChipBandagesComponent>(T::MULTIPLE_BANDAGES_COMPONENT);
+  const auto bandages = petPart<ChipBandagesComponent>(pet_, T::MULTIPLE_BANDAGES_COMPONENT);
   // Handing the piece over may move the tool on to its next set: the set is read first.
   const int set = tool.getBandageID();
   if (!bandages || !bandages->canBandage(point(), set)) return false;
@@ -361,7 +357,7 @@ bool D::multipleBandage(MultipleBandageTool& tool) {
 
 bool D::plaster(PlasterTool& tool) {
   if (!tool.hasCurrentBandage()) return true;
-  const auto plasters = component<PlastersComponent>(T::PLASTERS_COMPONENT);
+  const auto plasters = petPart<PlastersComponent>(pet_, T::PLASTERS_COMPONENT);
   if (plasters && plasters->canBandage(point())) {
     plasters->doBandaging(point(), tool.getCurrentBandage());
     tool.getMouseUp().removeAll();
@@ -376,7 +372,7 @@ bool D::plaster(PlasterTool& tool) {
 }
 
 bool D::xray(XrayTool& tool) {
-  const auto bones = component<XrayComponent>(T::XRAY_COMPONENT);
+  const auto bones = petPart<XrayComponent>(pet_, T::XRAY_COMPONENT);
   if (!bones || !bones->canXray(point())) return false;
   const auto r = bones->doXray(point());
   tool.setCurrentView(bones->getCurrentIteration());
@@ -386,7 +382,7 @@ bool D::xray(XrayTool& tool) {
 }
 
 bool D::pliers(PlierTool& tool) {
-  const auto thistles = component<ThistlesComponent>(T::THISTLES_COMPONENT);
+  const auto thistles = petPart<ThistlesComponent>(pet_, T::THISTLES_COMPONENT);
   const auto jaws = tool.getHotspot();
   if (!thistles || !jaws) return false;
   if (tool.opened && thistles->pullThistles(*jaws)) {
@@ -406,7 +402,7 @@ bool D::pliers(PlierTool& tool) {
 }
 
 bool D::cageCutter(CagePlierTool& tool) {
-  const auto cage = component<CageComponent>(T::CAGE_COMPONENT);
+  const auto cage = petPart<CageComponent>(pet_, T::CAGE_COMPONENT);
   if (!cage || !tool.getHotspot() || !cage->doSnap(*tool.getHotspot())) return false;
   tool.openPliers();
   tool.closePliers();
@@ -416,7 +412,7 @@ bool D::cageCutter(CagePlierTool& tool) {
 }
 
 bool D::polish(PolishTool& tool) {
-  const auto hooves = component<PolishComponent>(T::HOOVES_COMPONENT);
+  const auto hooves = petPart<PolishComponent>(pet_, T::HOOVES_COMPONENT);
   if (!hooves || !tool.getHotspot()) return true;
   const auto r = hooves->polishHooves(point(), *tool.getHotspot());
   if (ToolContact::counts(r)) {

@@ -56,8 +56,6 @@ class CareToolDispatch {
   // The tool seen as its own class; runs the step only when it is one.
   template <class T, bool (CareToolDispatch::*step)(T&)>
   bool as();
-  template <class T>
-  std::shared_ptr<T> component(const char* key) const;
   // The tool hands out one point object it refills on every call: each use takes its own copy.
   rt::Point point() const;
   void stopHint() const;
