@@ -7,6 +7,7 @@
 #include "CareRoomTest.h"
 #include "components/charactercomps/WettingComponent.h"
 #include "components/charactercomps/XrayComponent.h"
+#include "components/tutorial/Tutorial.h"
 #include "data/ToolsEnum.h"
 #include "menu/listitems/SequencingItem.h"
 #include "tools/AerosolTool.h"
@@ -181,6 +182,18 @@ TEST_F(CareToolPickTest, APressWhileTheToolIsBusyChangesNothingAndLeavesTheItemI
   EXPECT_EQ(currentTool(), thermo);
   EXPECT_EQ(tool(ToolsEnum::SPONGE_TOOL)->parent(), nullptr);
   EXPECT_TRUE(item(ToolsEnum::SPONGE_TOOL)->visible());
+}
+
+// The thermometer's pick-up hint starts under the finger, on a layer drawn over the tools; lifting
+// the finger there still lets go of the tool.
+TEST_F(CareToolPickTest, LiftingTheFingerUnderTheHintHandStillPutsTheToolAway) {
+  enterRoom(PUPPY);
+  pressItem(ToolsEnum::THERMO_TOOL);
+  ASSERT_TRUE(state->getTutorial()->isShowing) << "the hint hand is out";
+  lift();
+  EXPECT_EQ(currentTool(), nullptr);
+  EXPECT_TRUE(item(ToolsEnum::THERMO_TOOL)->visible());
+  EXPECT_FALSE(item(ToolsEnum::SPONGE_TOOL)->locked());
 }
 
 }  // namespace
