@@ -23,6 +23,7 @@
 #include "components/charactercomps/FleasComponent.h"
 #include "components/charactercomps/HelperComponent.h"
 #include "components/charactercomps/InfectionComponent.h"
+#include "components/charactercomps/InjectionComponent.h"
 #include "components/charactercomps/PillComponent.h"
 #include "components/charactercomps/PlastersComponent.h"
 #include "components/charactercomps/ShineComponent.h"
@@ -38,6 +39,7 @@
 #include "runtime/display/Shape.h"
 #include "tools/ArtTool.h"
 #include "tools/BandageTool.h"
+#include "tools/HammerTool.h"
 #include "tools/JawsTool.h"
 #include "tools/PlasterTool.h"
 #include "tools/PolishTool.h"
@@ -444,6 +446,212 @@ TEST_F(CareToolDispatchTest, EveryToolTreatsItsConditionNamesItsCirclesAndEndsOr
     EXPECT_TRUE(row.treated());
     EXPECT_EQ(petFrames() - before, row.endsFrame ? 0 : 1) << "the pet's own frame";
     EXPECT_EQ(pulsing(), row.hint);
+  }
+}
+
+TEST_F(CareToolDispatchTest, WithNoToolInHandOnlyTheHintHandCountsDown) {
+  enterCounted(PUPPY);
+  auto hints = std::make_shared<int>(0);
+  state->getTutorial()->tutorialNeeded.add([hints] { ++*hints; });
+  wait(3.1);
+  EXPECT_EQ(*hints, 1) << "the idle hint comes 3 s after entry";
+  EXPECT_EQ(petFrames(), 0);
+
+  take(T::DISINFECTION_TOOL);
+  frames(3);
+  EXPECT_EQ(petFrames(), 3);
+  lift();
+  ASSERT_EQ(currentTool(), nullptr) << "put away";
+  const long before = petFrames();
+  frames(30);
+  EXPECT_EQ(petFrames(), before) << "nothing pulses once the tool is put away";
+  EXPECT_EQ(pulsing(), Q::QUEST_DISINFECTION) << "only what pulsed while it was out";
+}
+
+TEST_F(CareToolDispatchTest, TheHammerSwingsOnlyAtAStrokeOfMoreThan25UnitsLeftwards) {
+  enterCounted(BEAR);
+  take(T::HAMMER_TOOL);
+  const auto hammer = std::static_pointer_cast<HammerTool>(held);
+  const rt::Point ice = centreOfPart("iceHotspot");
+  carryHotspotTo({ice.x + 26, ice.y});
+  wait(1);
+  ASSERT_FALSE(hammer->isAnimating);
+  const auto stroke = [this](double dx) {
+    const rt::Point at = host->stage()->pointer();
+    host->move({at.x + dx, at.y});
+  };
+  stroke(-25);
+  EXPECT_FALSE(hammer->isAnimating) << "25 units is not a stroke";
+  stroke(25);
+  stroke(-26);
+  EXPECT_TRUE(hammer->isAnimating) << "26 units is";
+  EXPECT_GT(hammer->getIceBurst()->emitter()->particles().size(), 0u) << "the ice crumbles";
+  for (int swing = 1; swing < 3; ++swing) {
+    stroke(26);
+    stroke(-26);
+    EXPECT_FALSE(pet().checkQuest(Q::QUEST_ICEBERG)) << "a stroke during the swing counts nothing";
+    wait(0.6);
+    stroke(26);
+    stroke(-26);
+  }
+  frames(1);
+  EXPECT_TRUE(pet().checkQuest(Q::QUEST_ICEBERG)) << "three swings break the ice";
+  EXPECT_EQ(petFrames(), 0);
+}
+
+TEST_F(CareToolDispatchTest, ATowelOrEyeWipeHeldStillPausesItsSoundAndWipesNothing) {
+  struct Case {
+    Pet pet;
+    const char* tool;
+    const char* spot;
+  };
+  const Case cases[] = {{PUPPY, T::TOWEL_TOOL, "wetness_0"},
+                        {BUNNY, T::EYE_WIPE_TOOL, "eyeRheum_0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    enterCounted(c.pet);
+    if (const auto wetting = component<WettingComponent>(T::WETTING_COMPONENT)) {
+      wetting->doWash(*everywhere());
+      wait(0.7);
+    }
+    take(c.tool);
+    rubOver(centreOfPart(c.spot), 4);
+    const auto spot = part(c.spot);
+    const double alpha = spot->alpha();
+    ASSERT_LT(alpha, 1) << "rubbing wipes";
+    ASSERT_GT(alpha, 0.5);
+    const auto pauses = [this] {
+      int n = 0;
+      for (const auto& e : sound->events())
+        n += e.action == rt::RecordingBackend::Action::Pause && e.key == "sound.wipe" ? 1 : 0;
+      return n;
+    };
+    const int before = pauses();
+    frames(1);
+    EXPECT_EQ(pauses(), before + 1) << "still: the wipe sound pauses";
+    frames(5);
+    EXPECT_EQ(spot->alpha(), alpha) << "and nothing is wiped";
+  }
+}
+
+TEST_F(CareToolDispatchTest, ThePoopBagBeforeThePillDoesNothingAndEndsTheFrame) {
+  enterCounted(BUNNY);
+  take(T::POOP_BIN_TOOL);
+  carryPointTo(centreOfPart("poopHotspot"));
+  frames(10);
+  EXPECT_FALSE(held->isAnimating);
+  EXPECT_FALSE(pet().checkQuest(Q::QUEST_POOP));
+  EXPECT_EQ(petFrames(), 0);
+}
+
+TEST_F(CareToolDispatchTest, ABandageWithoutItsColourEndsEveryFrameWhateverItTouches) {
+  enterCounted(PUPPY);
+  healInfection();
+  take(T::BANDAGE_TOOL);
+  const auto laid = std::static_pointer_cast<rt::Container>(part("bandagesContainer"));
+  for (const rt::Point at : {centreOfPart("bandagesHotspot"), rt::Point{500, 600}}) {
+    carryPointTo(at);
+    frames(5);
+  }
+  EXPECT_EQ(laid->numChildren(), 0);
+  EXPECT_EQ(petFrames(), 0);
+  EXPECT_EQ(pulsing(), Q::QUEST_NONE);
+}
+
+TEST_F(CareToolDispatchTest, AnEmptyPlasterToolEndsTheFrameAndADroppedPlasterIsThrownAwayAfter2s) {
+  enterCounted(PONY);
+  take(T::PLASTER_TOOL);
+  frames(5);
+  EXPECT_EQ(petFrames(), 0) << "no plaster in hand";
+  choosePlaster();
+  carryPointTo({500, 650});
+  frames(2);
+  EXPECT_EQ(pulsing(), Q::QUEST_PLASTERS) << "a plaster in hand shows the wounds";
+  lift();
+  const auto plaster = std::static_pointer_cast<PlasterTool>(held);
+  ASSERT_TRUE(plaster->isIdle) << "let go off the wounds, it waits";
+  wait(1.9);
+  EXPECT_EQ(currentTool(), held);
+  wait(0.2);
+  EXPECT_EQ(currentTool(), nullptr) << "2 s without a press throw it away";
+  EXPECT_TRUE(plaster->isDisposable);
+}
+
+// The frames a waiting tool lay idle before it was put away.
+class WaitingToolTest : public CareToolDispatchTest {
+ protected:
+  long idleFramesUntilPutAway(const std::function<bool()>& isIdle) {
+    long n = 0;
+    for (int frame = 0; frame < 600 && currentTool() == held; ++frame) {
+      frames(1);
+      if (currentTool() == held && isIdle()) ++n;
+    }
+    return n;
+  }
+  // The file drawn leftwards across the magnified part until the polish, its three strokes made,
+  // starts to wait; the frame it does so is the last run.
+  void polishThrice() {
+    const auto polish = std::static_pointer_cast<PolishTool>(held);
+    const auto file = polish->getView()->getChildByName("pile");
+    double x = -45;
+    for (int frame = 0; frame < 20 * 30 && !polish->isIdle; ++frame) {
+      if (frame % 30 == 0) {
+        file->setPosition(x, -20);
+        x = x - 40 < -280 ? -45 : x - 40;
+      }
+      frames(1);
+    }
+  }
+};
+
+TEST_F(WaitingToolTest, TheSyringeWaits2sUnlessItsInjectionWasTheLast) {
+  struct Case {
+    Pet pet;
+    long idleFrames;
+    const char* why;
+  };
+  const Case cases[] = {{PUPPY, 120, "wounds left: the full wait"},
+                        {KITTY, 0, "its one wound done: put away in the first waiting frame"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    enterCounted(c.pet);
+    take(T::SERINGE_TOOL);
+    carryPointTo(centreOfPart("wound_0"));
+    const auto syringe = std::static_pointer_cast<SnappingTool>(held);
+    ASSERT_TRUE(syringe->isAnimating);
+    const long idle = idleFramesUntilPutAway([&] { return syringe->isIdle; });
+    EXPECT_GE(idle, c.idleFrames - 1);
+    EXPECT_LE(idle, c.idleFrames + 1);
+    EXPECT_EQ(currentTool(), nullptr);
+    if (c.pet == PUPPY) {
+      EXPECT_TRUE(component<InjectionComponent>(T::INJECTION_COMPONENT)
+                      ->doInjection(centreOfPart("wound_1")))
+          << "put away, the syringe may inject again";
+    }
+  }
+}
+
+TEST_F(WaitingToolTest, ThePolishWaitsOnThePonysHoovesButNotOnceTheChipmunksTeethAreDone) {
+  struct Case {
+    Pet pet;
+    const char* part;
+    long idleFrames;
+  };
+  const Case cases[] = {{PONY, "hooves_0", 120}, {CHIPMUNK, "fixedMouth", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    enterCounted(c.pet);
+    washAllDirt();
+    take(T::POLISH_TOOL);
+    const auto polish = std::static_pointer_cast<PolishTool>(held);
+    carryHotspotTo(centreOfPart(c.part));
+    ASSERT_TRUE(polish->isAnimating) << "the lens over the part";
+    wait(1.2);
+    polishThrice();
+    const long idle = idleFramesUntilPutAway([&] { return polish->isIdle; });
+    EXPECT_GE(idle, c.idleFrames - 1);
+    EXPECT_LE(idle, c.idleFrames + 1);
+    EXPECT_EQ(currentTool(), nullptr);
   }
 }
 
