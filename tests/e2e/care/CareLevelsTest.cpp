@@ -30,8 +30,7 @@ TEST_P(CareLevels, ArePlayedFromTheMapToTheMapWithTheOutfitSaved) {
   }
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CareLevels);
-INSTANTIATE_TEST_SUITE_P(Playable, CareLevels, ::testing::ValuesIn(playablePets()),
+INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevels, ::testing::ValuesIn(petTreatments()),
                          [](const ::testing::TestParamInfo<PetTreatment>& param) {
                            std::string name = param.param.pet;
                            return name.substr(0, name.find("Character"));

@@ -57,8 +57,7 @@ TEST_P(CareScriptFiles, ReplayedByTheProgramCompleteTheLevelWithTheOutfitSaved) 
   EXPECT_EQ(saved.clothing, CLOTHES_SAVED) << pet.pet;
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CareScriptFiles);
-INSTANTIATE_TEST_SUITE_P(Playable, CareScriptFiles, ::testing::ValuesIn(playablePets()),
+INSTANTIATE_TEST_SUITE_P(EveryPet, CareScriptFiles, ::testing::ValuesIn(petTreatments()),
                          [](const ::testing::TestParamInfo<PetTreatment>& param) {
                            return petName(param.param);
                          });

@@ -53,6 +53,20 @@ std::optional<TreeNode> comicNext(const Tree& tree) {
   return tree.at(*next);
 }
 
+// The picture the collection shows now, by its position among the collection's pictures.
+int shownItem(const Tree& tree, const TreeNode& collection) {
+  const auto i = tree.find([&](const TreeNode& n) {
+    return n.className == "CollectionItem" && n.x == collection.x && n.y == collection.y;
+  });
+  if (!i) return -1;
+  const auto picture = tree.below(*i, [](const TreeNode& n) { return !n.key.empty(); });
+  if (!picture) return -1;
+  const auto& items = tree.at(*picture).children;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (tree.at(items[k]).shown) return static_cast<int>(k);
+  return -1;
+}
+
 }  // namespace
 
 bool CareVisit::waitFor(const std::function<bool(const Tree&)>& ready, double seconds) {
@@ -164,15 +178,15 @@ std::optional<TreeNode> CareVisit::tool() {
   return tree.at(tree.at(*layer).children.back());
 }
 
-std::optional<TreeNode> CareVisit::toolSpot() {
+std::optional<TreeNode> CareVisit::toolSpot(const std::string& spotName) {
   const auto tree = look();
   const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
   if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
   // The tray the pliers or the poop bag drop into has a hit area of its own.
   for (const auto part : tree.at(tree.at(*layer).children.back()).children) {
     if (isTray(tree.at(part))) continue;
-    if (tree.at(part).name == "hotspot") return tree.at(part);
-    if (const auto spot = tree.below(part, [](const TreeNode& n) { return n.name == "hotspot"; }))
+    if (tree.at(part).name == spotName) return tree.at(part);
+    if (const auto spot = tree.below(part, [&](const TreeNode& n) { return n.name == spotName; }))
       return tree.at(*spot);
   }
   return std::nullopt;
@@ -182,9 +196,9 @@ bool CareVisit::toolOut() {
   return tool().has_value();
 }
 
-bool CareVisit::take(const std::string& picture) {
+bool CareVisit::take(const std::string& picture, const std::string& spotName) {
   const auto item = shelfItem(picture);
-  return item && take(*item);
+  return item && take(*item, spotName);
 }
 
 std::optional<TreeNode> CareVisit::shelfItemOfKind(const std::string& className) {
@@ -209,6 +223,23 @@ std::optional<TreeNode> CareVisit::toolPart(const std::string& name) {
   return tree.at(*found);
 }
 
+std::vector<TreeNode> CareVisit::toolParts(const std::string& name) {
+  const auto tree = look();
+  std::vector<TreeNode> out;
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
+  if (!layer) return out;
+  std::vector<std::size_t> todo{*layer};
+  while (!todo.empty()) {
+    const auto i = todo.front();
+    todo.erase(todo.begin());
+    for (const auto child : tree.at(i).children) {
+      if (tree.at(child).name == name) out.push_back(tree.at(child));
+      todo.push_back(child);
+    }
+  }
+  return out;
+}
+
 std::optional<TreeNode> CareVisit::waitForToolPart(const std::string& name, double seconds) {
   for (double waited = 0; waited <= seconds; waited += 0.1) {
     if (const auto part = toolPart(name); part && part->alpha > 0.5) return part;
@@ -226,14 +257,14 @@ std::optional<TreeNode> CareVisit::trayHotspot() {
   return spot ? std::optional<TreeNode>(tree.at(*spot)) : std::nullopt;
 }
 
-bool CareVisit::take(const TreeNode& item) {
+bool CareVisit::take(const TreeNode& item, const std::string& spotName) {
   finger_ = {item.centreX(), item.centreY()};
   play_.press(finger_);
   held_ = true;
   // The tool jumps under the finger on the next move.
   play_.move(finger_);
   spotOffset_ = {};
-  if (const auto spot = toolSpot())
+  if (const auto spot = toolSpot(spotName))
     spotOffset_ = {spot->centreX() - finger_.x, spot->centreY() - finger_.y};
   return toolOut();
 }
@@ -263,6 +294,13 @@ void CareVisit::aimAt(rt::Point target, double pixelsPerFrame) {
   }
   play_.moveAlong(path);
   finger_ = to;
+}
+
+void CareVisit::aimAtByFinger(const TreeNode& node) {
+  const rt::Point spot = spotOffset_;
+  spotOffset_ = {};
+  aimAt(node);
+  spotOffset_ = spot;
 }
 
 void CareVisit::rub(const TreeNode& node, int strokes) {
@@ -315,6 +353,18 @@ bool CareVisit::chooseInConsole(int choice) {
   return true;
 }
 
+bool CareVisit::pressCollection(const TreeNode& collection) {
+  // A thin picture (a pair of glasses) takes a tap only where it is drawn: its middle first, then
+  // across it.
+  const int before = shownItem(look(), collection);
+  for (const double across : {0.5, 0.2, 0.8, 0.35, 0.65}) {
+    play_.tap({collection.x + collection.width * across, collection.centreY()});
+    play_.wait(0.6);
+    if (shownItem(look(), collection) != before) return true;
+  }
+  return false;
+}
+
 bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
   const auto collectionsOpen = [](const Tree& t) {
     int open = 0;
@@ -331,14 +381,10 @@ bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
   if (collections.size() != 2) return false;
   std::sort(collections.begin(), collections.end(),
             [](const TreeNode& a, const TreeNode& b) { return a.y < b.y; });
-  for (int i = 0; i < accessoryPresses; ++i) {
-    play_.tapAt(collections[0]);
-    play_.wait(0.6);
-  }
-  for (int i = 0; i < clothesPresses; ++i) {
-    play_.tapAt(collections[1]);
-    play_.wait(0.6);
-  }
+  for (int i = 0; i < accessoryPresses; ++i)
+    if (!pressCollection(collections[0])) return false;
+  for (int i = 0; i < clothesPresses; ++i)
+    if (!pressCollection(collections[1])) return false;
   if (!waitFor([](const Tree& t) { return t.shows(CHECK_PICTURE); }, 2)) return false;
   play_.wait(0.5);
   play_.tapAt(*button(CHECK_PICTURE));

@@ -23,14 +23,14 @@ std::vector<TreeNode> bubbles(CareVisit& v) {
 // The sponge over every dirt spot, the shower over the bubbles and the dirt, then the towel over
 // the wet fur until it is dry.
 std::string washAndDry(CareVisit& v, const std::string& dirtPrefix = "dirt_") {
-  if (!v.take("menu.sponge_icon")) return std::string("the sponge is not taken");
+  if (!v.take("menu.sponge_icon")) return "the sponge is not taken";
   for (const auto& spot : v.parts(dirtPrefix))
     if (spot.shown) v.rub(spot, 2);
   v.letGo();
   v.play().wait(0.5);
-  if (bubbles(v).empty()) return std::string("the sponge lays no bubbles");
+  if (bubbles(v).empty()) return "the sponge lays no bubbles";
 
-  if (!v.take("menu.shower_icon")) return std::string("the shower is not taken");
+  if (!v.take("menu.shower_icon")) return "the shower is not taken";
   for (int pass = 0; pass < 6 && (anyShown(v.parts(dirtPrefix)) || !bubbles(v).empty()); ++pass) {
     for (const auto& spot : v.parts(dirtPrefix))
       if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
@@ -40,24 +40,27 @@ std::string washAndDry(CareVisit& v, const std::string& dirtPrefix = "dirt_") {
   }
   v.letGo();
   v.play().wait(0.6);
-  if (anyShown(v.parts(dirtPrefix))) return std::string("the shower leaves dirt");
-  if (!bubbles(v).empty()) return std::string("the shower leaves bubbles");
+  if (anyShown(v.parts(dirtPrefix))) return "the shower leaves dirt";
+  if (!bubbles(v).empty()) return "the shower leaves bubbles";
 
-  if (!v.take("menu.towel_icon")) return std::string("the towel is not taken");
+  if (!v.take("menu.towel_icon")) return "the towel is not taken";
   for (int pass = 0; pass < 12 && anyShown(v.parts("wetness_")); ++pass)
     for (const auto& wet : v.parts("wetness_"))
       if (wet.alpha > 0) v.rub(wet, 2);
   v.letGo();
   v.play().wait(0.5);
-  if (anyShown(v.parts("wetness_"))) return std::string("the towel leaves wet fur");
+  if (anyShown(v.parts("wetness_"))) return "the towel leaves wet fur";
   return {};
 }
 
 // A tool carried to the part and held there until it has done its work.
 std::string snapOnto(CareVisit& v, const std::string& picture, const TreeNode& target,
                      double work) {
-  if (!v.take(picture)) return std::string(picture + " is not taken");
+  if (!v.take(picture)) return picture + " is not taken";
   v.aimAt(target);
+  v.play().wait(0.3);
+  // A tool that snaps by the finger rather than its hit spot: once snapped it follows no more.
+  v.aimAtByFinger(target);
   v.play().wait(0.3);
   v.letGo();
   v.play().wait(work);
@@ -69,14 +72,14 @@ std::string snapOnto(CareVisit& v, const std::string& picture, const TreeNode& t
 std::string bandage(CareVisit& v, const std::string& picture, const std::string& place,
                     int pieces) {
   const auto item = v.shelfItem(picture);
-  if (!item) return std::string("the bandage item is shut");
+  if (!item) return "the bandage item is shut";
   v.play().tapAt(*item);
   v.play().wait(0.3);
-  if (!v.chooseInConsole()) return std::string("the bandage console shows no colours");
+  if (!v.chooseInConsole()) return "the bandage console shows no colours";
   v.play().wait(0.3);
   for (int piece = 0; piece < pieces; ++piece) {
     const auto target = v.part(place);
-    if (!target) return std::string("no " + place + " on the pet");
+    if (!target) return "no " + place + " on the pet";
     const auto next = v.shelfItemOfKind("SequencingItem");
     if (!next || !v.take(*next)) return "bandage piece " + std::to_string(piece) + " not taken";
     v.aimAt(*target);
@@ -91,23 +94,23 @@ std::string treatPuppy(CareVisit& v) {
   if (auto fault = washAndDry(v); !fault.empty()) return fault;
 
   const auto mouth = v.part("mouthHotspot");
-  if (!mouth) return std::string("the puppy has no mouth spot");
+  if (!mouth) return "the puppy has no mouth spot";
   if (auto fault = snapOnto(v, "menu.thermo_icon", *mouth, 7); !fault.empty()) return fault;
-  if (v.toolOut()) return std::string("the thermometer is not put away after its reading");
+  if (v.toolOut()) return "the thermometer is not put away after its reading";
 
   for (int wound = 0; wound < 3; ++wound) {
     const auto spot = v.part("wound_" + std::to_string(wound));
-    if (!spot) return std::string("no wound " + std::to_string(wound));
+    if (!spot) return "no wound " + std::to_string(wound);
     if (auto fault = snapOnto(v, "menu.seringe_icon", *spot, 2.6); !fault.empty()) return fault;
   }
-  if (anyShown(v.parts("wound_"))) return std::string("the syringe leaves wounds");
+  if (anyShown(v.parts("wound_"))) return "the syringe leaves wounds";
 
-  if (!v.take("menu.spray_icon")) return std::string("the flea spray is not taken");
+  if (!v.take("menu.spray_icon")) return "the flea spray is not taken";
   if (const auto fleas = v.part("fleasHotspot")) v.rub(*fleas, 2);
   v.letGo();
   v.play().wait(0.5);
 
-  if (!v.take("menu.bottle_icon")) return std::string("the disinfectant is not taken");
+  if (!v.take("menu.bottle_icon")) return "the disinfectant is not taken";
   for (int pass = 0; pass < 10 && anyShown(v.parts("infection_")); ++pass)
     for (const auto& spot : v.parts("infection_"))
       if (spot.alpha > 0) v.rub(spot, 1);
@@ -122,7 +125,7 @@ std::string treatPuppy(CareVisit& v) {
 std::string pullOut(CareVisit& v, const std::string& picture, const std::string& prefix,
                     const std::string& lookName = "") {
   for (int round = 0; round < 12 && anyShown(v.parts(prefix, lookName)); ++round) {
-    if (!v.toolOut() && !v.take(picture)) return std::string(picture + " is not taken");
+    if (!v.toolOut() && !v.take(picture)) return picture + " is not taken";
     const auto catches = v.parts(prefix, lookName);
     const auto next = std::find_if(catches.begin(), catches.end(),
                                    [](const TreeNode& n) { return n.shown && n.alpha > 0; });
@@ -135,7 +138,7 @@ std::string pullOut(CareVisit& v, const std::string& picture, const std::string&
     v.play().wait(0.8);
   }
   if (v.toolOut()) v.play().wait(0.8);
-  if (anyShown(v.parts(prefix, lookName))) return std::string("the pliers leave " + prefix);
+  if (anyShown(v.parts(prefix, lookName))) return "the pliers leave " + prefix;
   return {};
 }
 
@@ -143,42 +146,61 @@ std::string pullOut(CareVisit& v, const std::string& picture, const std::string&
 std::string xray(CareVisit& v, const std::vector<TreeNode>& areas) {
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (i == 0) {
-      if (!v.take("menu.radiography_icon")) return std::string("the x-ray is not taken");
+      if (!v.take("menu.radiography_icon")) return "the x-ray is not taken";
     } else if (!v.takeUpAgain()) {
-      return std::string("the x-ray does not wait for the next bone");
+      return "the x-ray does not wait for the next bone";
     }
     v.aimAt(areas[i]);
     v.play().wait(0.2);
     v.letGo();
     const auto bone = v.waitForToolPart("brokenBone", 6);
-    if (!bone) return std::string("no broken bone shows on the x-ray");
+    if (!bone) return "no broken bone shows on the x-ray";
     v.play().wait(0.6);
     v.play().tapAt(*bone);
     v.play().wait(1.2);
   }
   v.play().wait(0.5);
-  if (v.toolOut()) return std::string("the x-ray is not put away after the last bone");
+  if (v.toolOut()) return "the x-ray is not put away after the last bone";
   return {};
 }
 
-// The polish's glass snapped beside the part, then three quick strokes of its file to the left.
+// The polish's glass held against the part, then three quick strokes of its file to the left
+// across the tool's own spot.
 std::string polish(CareVisit& v, const TreeNode& target) {
-  if (!v.toolOut() && !v.take("menu.polish_icon")) return std::string("the polish is not taken");
+  if (!v.take("menu.polish_icon", "glass")) return "the polish is not taken";
   v.aimAt(target);
-  v.play().wait(0.2);
+  v.play().wait(0.3);
   v.letGo();
-  const auto file = v.waitForToolPart("file", 3);
-  if (!file) return std::string("the polish's file never shows");
-  v.play().wait(0.2);
+  const auto file = v.waitForToolPart("pile", 3);
+  if (!file) return "the polish's file never shows";
+  v.play().wait(0.4);
   for (int stroke = 0; stroke < 3; ++stroke) {
-    const auto spot = v.toolPart("file");
-    if (!spot) return std::string("the file went away");
-    v.play().press({spot->centreX() + 40, spot->centreY()});
-    v.play().moveAlong({{spot->centreX() + 40, spot->centreY()},
-                        {spot->centreX(), spot->centreY()},
-                        {spot->centreX() - 40, spot->centreY()}});
-    v.play().release({spot->centreX() - 40, spot->centreY()});
-    v.play().wait(0.5);
+    const auto pile = v.toolPart("pile");
+    const auto spots = v.toolParts("hotspot");
+    if (!pile || spots.size() < 2) return "the polish has no file or spot";
+    // The file's own hit area lies inside it; the spot it is drawn across does not.
+    const auto inPile = [&](const TreeNode& n) {
+      return n.x >= pile->x && n.x + n.width <= pile->x + pile->width && n.y >= pile->y &&
+             n.y + n.height <= pile->y + pile->height;
+    };
+    const auto fileSpot = std::find_if(spots.begin(), spots.end(), inPile);
+    const auto spot = std::find_if_not(spots.begin(), spots.end(), inPile);
+    if (fileSpot == spots.end() || spot == spots.end()) return "the polish's spots are not found";
+    const rt::Point grip{pile->centreX(), pile->centreY()};
+    const rt::Point offset{fileSpot->centreX() - grip.x, fileSpot->centreY() - grip.y};
+    v.play().press(grip);
+    const double y = spot->centreY() - offset.y;
+    const double from = spot->x + spot->width + fileSpot->width - offset.x;
+    const double to = spot->x - fileSpot->width - offset.x;
+    std::vector<rt::Point> path;
+    for (double x = grip.x; std::abs(x - from) > 1; x += std::clamp(from - x, -20.0, 20.0))
+      path.push_back({x, grip.y + (y - grip.y) * 0.5});
+    path.push_back({from, y});
+    for (double x = from; x > to; x -= 32)
+      path.push_back({x, y});
+    v.play().moveAlong(path);
+    v.play().release(path.back());
+    v.play().wait(0.7);
   }
   v.play().wait(3);
   return {};
@@ -188,13 +210,13 @@ std::string treatKitty(CareVisit& v) {
   if (auto fault = washAndDry(v); !fault.empty()) return fault;
   if (auto fault = pullOut(v, "menu.pliers_icon", "thistles_"); !fault.empty()) return fault;
   const auto wound = v.part("wound_0");
-  if (!wound) return std::string("the kitty has no wound");
+  if (!wound) return "the kitty has no wound";
   if (auto fault = snapOnto(v, "menu.seringe_icon", *wound, 2.6); !fault.empty()) return fault;
   if (auto area = v.part("xrayHotspot"); !area)
-    return std::string("no bone area");
+    return "no bone area";
   else if (auto fault = xray(v, {*area}); !fault.empty())
     return fault;
-  if (!v.take("menu.straightener_icon")) return std::string("the straightener is not taken");
+  if (!v.take("menu.straightener_icon")) return "the straightener is not taken";
   for (const auto& whisker : v.parts("whisker_"))
     v.rub(whisker, 1);
   v.letGo();
@@ -205,28 +227,34 @@ std::string treatKitty(CareVisit& v) {
 std::string treatPony(CareVisit& v) {
   if (auto fault = washAndDry(v); !fault.empty()) return fault;
   if (auto area = v.part("xrayHotspot"); !area)
-    return std::string("no bone area");
+    return "no bone area";
   else if (auto fault = xray(v, {*area}); !fault.empty())
     return fault;
   if (auto fault = bandage(v, "menu.bandage_icon", "bandagesHotspot", 3); !fault.empty())
     return fault;
   for (int wound = 0; wound < 3; ++wound) {
     const auto item = v.shelfItem("menu.plaster_icon");
-    if (!item) return std::string("the plaster item is shut");
+    if (!item) return "the plaster item is shut";
     v.play().tapAt(*item);
     v.play().wait(0.3);
-    if (!v.chooseInConsole(wound)) return std::string("the plaster console shows no designs");
+    if (!v.chooseInConsole(wound)) return "the plaster console shows no designs";
     v.play().wait(0.2);
     const auto target = v.part("wound_" + std::to_string(wound));
-    if (!target || !v.takeUpAgain()) return std::string("no plaster to carry");
+    if (!target || !v.takeUpAgain()) return "no plaster to carry";
     v.aimAt(*target);
     v.play().wait(0.1);
     v.letGo();
     v.play().wait(1);
   }
-  for (const auto& hoof : v.parts("hooves_"))
-    if (auto fault = polish(v, hoof); !fault.empty()) return fault;
-  if (!v.take("menu.shine_spray_icon")) return std::string("the shine spray is not taken");
+  // The glass is wide: held against one hoof it may polish a neighbour first.
+  for (int tries = 0; tries < 6 && anyShown(v.parts("hooves_")); ++tries) {
+    const auto hooves = v.parts("hooves_");
+    const auto dull = std::find_if(hooves.begin(), hooves.end(),
+                                   [](const TreeNode& n) { return n.shown && n.alpha > 0; });
+    if (auto fault = polish(v, *dull); !fault.empty()) return fault;
+  }
+  if (anyShown(v.parts("hooves_"))) return "the polish leaves dull hooves";
+  if (!v.take("menu.shine_spray_icon")) return "the shine spray is not taken";
   if (const auto coat = v.part("shineHotspot")) v.rub(*coat, 2);
   v.letGo();
   v.play().wait(0.5);
@@ -234,42 +262,42 @@ std::string treatPony(CareVisit& v) {
 }
 
 std::string treatBunny(CareVisit& v) {
-  if (!v.take("tools.cage_icon")) return std::string("the cage cutter is not taken");
+  if (!v.take("tools.cage_icon")) return "the cage cutter is not taken";
   for (const auto& lock : v.parts("lockHotspot_")) {
     v.aimAt(lock);
     v.play().wait(0.5);
   }
   v.letGo();
   v.play().wait(2);
-  if (!v.take("menu.shower_icon")) return std::string("the shower is not taken");
+  if (!v.take("menu.shower_icon")) return "the shower is not taken";
   for (int pass = 0; pass < 6 && anyShown(v.parts("dirt_")); ++pass)
     for (const auto& spot : v.parts("dirt_"))
       if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
   v.letGo();
   v.play().wait(0.6);
-  if (!v.take("menu.towel_icon")) return std::string("the towel is not taken");
+  if (!v.take("menu.towel_icon")) return "the towel is not taken";
   for (int pass = 0; pass < 12 && anyShown(v.parts("wetness_")); ++pass)
     for (const auto& wet : v.parts("wetness_"))
       if (wet.alpha > 0) v.rub(wet, 2);
   v.letGo();
   v.play().wait(0.5);
-  if (!v.take("tools.eye_wipe_icon")) return std::string("the eye wipe is not taken");
+  if (!v.take("tools.eye_wipe_icon")) return "the eye wipe is not taken";
   for (int pass = 0; pass < 12 && anyShown(v.parts("eyeRheum_")); ++pass)
     for (const auto& rheum : v.parts("eyeRheum_"))
       if (rheum.alpha > 0) v.rub(rheum, 2);
   v.letGo();
   v.play().wait(0.5);
   if (const auto eye = v.part("eyeHotspot_0"); !eye)
-    return std::string("the bunny has no eyes");
+    return "the bunny has no eyes";
   else if (auto fault = snapOnto(v, "tools.eye_drops_icon", *eye, 4.5); !fault.empty())
     return fault;
   if (auto fault = pullOut(v, "menu.pliers_icon", "thistles_"); !fault.empty()) return fault;
   if (const auto mouth = v.part("mouthHotspot"); !mouth)
-    return std::string("the bunny has no mouth");
+    return "the bunny has no mouth";
   else if (auto fault = snapOnto(v, "tools.pill_icon", *mouth, 3.5); !fault.empty())
     return fault;
   if (const auto poop = v.part("poopHotspot"); !poop)
-    return std::string("no droppings");
+    return "no droppings";
   else if (auto fault = snapOnto(v, "tools.poop_bin_icon", *poop, 3); !fault.empty())
     return fault;
   return {};
@@ -278,31 +306,31 @@ std::string treatBunny(CareVisit& v) {
 std::string treatChipmunk(CareVisit& v) {
   if (auto fault = washAndDry(v); !fault.empty()) return fault;
   if (const auto eye = v.part("eyeHotspot"); !eye)
-    return std::string("no black eye");
+    return "no black eye";
   else if (auto fault = snapOnto(v, "tools.cooler_icon", *eye, 3.5); !fault.empty())
     return fault;
-  if (!v.take("tools.cream_icon")) return std::string("the cream is not taken");
+  if (!v.take("tools.cream_icon")) return "the cream is not taken";
   for (const auto& blister : v.parts("blister_"))
     v.rub(blister, 1);
   v.letGo();
   v.play().wait(1.5);
   if (auto fault = xray(v, v.parts("xrayHotspot_")); !fault.empty()) return fault;
   if (const auto mouth = v.part("mouthHotspot"); !mouth)
-    return std::string("no teeth");
+    return "no teeth";
   else if (auto fault = polish(v, *mouth); !fault.empty())
     return fault;
   const int pieces[] = {1, 3, 3};
   for (int set = 0; set < 3; ++set) {
     const auto anyItem = v.shelfItemOfKind("MultipleSequencingItem");
-    if (!anyItem) return std::string("the bandage item is shut");
+    if (!anyItem) return "the bandage item is shut";
     v.play().tapAt(*anyItem);
     v.play().wait(0.3);
-    if (!v.chooseInConsole()) return std::string("the bandage console shows no colours");
+    if (!v.chooseInConsole()) return "the bandage console shows no colours";
     v.play().wait(0.3);
     for (int piece = 0; piece < pieces[set]; ++piece) {
       const auto place = v.part("bandagesHotspot_" + std::to_string(set));
       const auto next = v.shelfItemOfKind("MultipleSequencingItem");
-      if (!place || !next) return std::string("no bandage piece for part " + std::to_string(set));
+      if (!place || !next) return "no bandage piece for part " + std::to_string(set);
       v.take(*next);
       v.aimAt(*place);
       v.play().wait(0.1);
@@ -314,9 +342,9 @@ std::string treatChipmunk(CareVisit& v) {
 }
 
 std::string treatBear(CareVisit& v) {
-  if (!v.take("tools.hammer_icon")) return std::string("the hammer is not taken");
+  if (!v.take("tools.hammer_icon")) return "the hammer is not taken";
   const auto ice = v.part("iceHotspot");
-  if (!ice) return std::string("no ice");
+  if (!ice) return "no ice";
   for (int swing = 0; swing < 6 && v.part("ice_3", "") && !v.part("ice_3", "")->shown; ++swing) {
     v.aimAt({ice->centreX() + 60, ice->centreY()});
     v.aimAt({ice->centreX() - 60, ice->centreY()}, 40);
@@ -324,13 +352,13 @@ std::string treatBear(CareVisit& v) {
   }
   v.letGo();
   v.play().wait(1);
-  if (!v.take("menu.shower_icon")) return std::string("the shower is not taken");
+  if (!v.take("menu.shower_icon")) return "the shower is not taken";
   for (int pass = 0; pass < 6 && anyShown(v.parts("dirt_")); ++pass)
     for (const auto& spot : v.parts("dirt_"))
       if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
   v.letGo();
   v.play().wait(0.6);
-  if (!v.take("tools.blower_icon")) return std::string("the blower is not taken");
+  if (!v.take("tools.blower_icon")) return "the blower is not taken";
   const auto frostLeft = [&] {
     const auto frost = v.part("frost");
     return frost && frost->alpha > 0;
@@ -342,34 +370,34 @@ std::string treatBear(CareVisit& v) {
   }
   v.letGo();
   v.play().wait(0.5);
-  if (!v.take("tools.aerosol_icon")) return std::string("the aerosol is not taken");
+  if (!v.take("tools.aerosol_icon")) return "the aerosol is not taken";
   v.letGo();
   v.play().wait(0.3);
   const auto button = v.toolPart("onButton");
-  if (!button) return std::string("the mask has no button");
+  if (!button) return "the mask has no button";
   v.play().tapAt(*button);
   v.play().wait(12.5);
   if (auto fault = pullOut(v, "menu.pliers_icon", "thistles_"); !fault.empty()) return fault;
-  if (!v.take("menu.bottle_icon")) return std::string("the disinfectant is not taken");
+  if (!v.take("menu.bottle_icon")) return "the disinfectant is not taken";
   for (int pass = 0; pass < 10 && anyShown(v.parts("infection_")); ++pass)
     for (const auto& spot : v.parts("infection_"))
       if (spot.alpha > 0) v.rub(spot, 1);
   v.letGo();
   v.play().wait(0.8);
-  if (!v.take("tools.cream_icon")) return std::string("the cream is not taken");
+  if (!v.take("tools.cream_icon")) return "the cream is not taken";
   for (const auto& blister : v.parts("blister_"))
     v.rub(blister, 1);
   v.letGo();
   v.play().wait(1.5);
   for (int wound = 0; wound < 2; ++wound) {
     const auto item = v.shelfItem("menu.plaster_icon");
-    if (!item) return std::string("the plaster item is shut");
+    if (!item) return "the plaster item is shut";
     v.play().tapAt(*item);
     v.play().wait(0.3);
-    if (!v.chooseInConsole(wound)) return std::string("the plaster console shows no designs");
+    if (!v.chooseInConsole(wound)) return "the plaster console shows no designs";
     v.play().wait(0.2);
     const auto target = v.part("wound_" + std::to_string(wound));
-    if (!target || !v.takeUpAgain()) return std::string("no plaster to carry");
+    if (!target || !v.takeUpAgain()) return "no plaster to carry";
     v.aimAt(*target);
     v.play().wait(0.1);
     v.letGo();
@@ -390,11 +418,4 @@ const std::vector<PetTreatment>& petTreatments() {
       {"BearCharacter", "ui.bear_care_button_view", 10, treatBear},
   };
   return pets;
-}
-
-std::vector<PetTreatment> playablePets() {
-  std::vector<PetTreatment> out;
-  for (const auto& pet : petTreatments())
-    if (pet.plays) out.push_back(pet);
-  return out;
 }
