@@ -201,8 +201,6 @@ TEST_F(CareToolReleaseTest, ThePolishWaitsAfterItsStrokesUntilPressedAgain) {
   const auto polish = std::dynamic_pointer_cast<PolishTool>(currentTool());
   ASSERT_NE(polish, nullptr);
   polish->getMouseUp().removeAll();
-  // Away from the teeth, so that neither the carry nor the press again snaps it onto them.
-  moveTo({880, 120});
   rt::stopDrag();
   lift();
   finish();
