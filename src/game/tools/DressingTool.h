@@ -18,6 +18,8 @@ class DressingTool : public GenericTool {
   void deactivate() override;
   bool hasCurrentBandage() const { return !currentBandages->empty(); }
   std::shared_ptr<rt::DisplayObject> getCurrentBandage();
+  // A piece is in the hand, taken from the list's front but not handed over yet.
+  bool carrying() const { return view && view->parent() == this; }
 
  protected:
   virtual bool ready() const = 0;
@@ -25,7 +27,6 @@ class DressingTool : public GenericTool {
   virtual void handedOver();
   // Raises the signal on the next frame.
   void raiseNextFrame(rt::Signal<>& signal);
-  bool carrying() const { return view && view->parent() == this; }
 
   std::shared_ptr<BandageList> currentBandages;
   std::shared_ptr<rt::DisplayObject> view;

@@ -11,11 +11,18 @@
 #include "levels/CareLevel.h"
 #include "levels/LevelsEnum.h"
 #include "mobile/flurry/FlurryEvents.h"
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Tween.h"
 #include "tools/GenericTool.h"
 
 namespace {
 
 constexpr double MUSIC_VOLUME = 0.5;
+
+// The buttons whose scale the stage tweens in its dress-up and final phases.
+constexpr const char* POPPED_BUTTONS[] = {GenericUI::CHECK_BUTTON, GenericUI::NEXT_BUTTON,
+                                          GenericUI::THUMBS_BUTTON, GenericUI::RATE_APP_BUTTON,
+                                          GenericUI::CAMERA_ROLL_BUTTON};
 
 // A replay finds the care music playing and lets it run on.
 void playMusic() {
@@ -65,6 +72,7 @@ void CareState::exit() {
   FlurryEvents::logExitEvent(level->id());
   if (SoundBootstrap::musicGroup)
     SoundBootstrap::musicGroup->stop(SoundBootstrap::SOUNDTRACK_CARING);
+  if (character) character->reset();
   leave(*level);
 }
 
@@ -75,13 +83,31 @@ void CareState::emergencyExit() {
   leave(*level);
 }
 
+// Nothing of the visit may run on behind the next screen: the hint due after the cure, the final
+// buttons due after the check, a tool's put-away, the buttons' pops and the pet's reports.
+void CareState::stopVisit(CareLevel& level) {
+  rt::anim::killDelayedCallsOf(weak_from_this());
+  for (const char* key : POPPED_BUTTONS)
+    if (const auto button = GenericUI::getInstance()->getButton(key))
+      rt::tween::killTweensOf(button, {"scale"});
+  if (character) {
+    character->questsCompleted.remove(this, &CareState::onQuestComplete);
+    character->questsUpdated.remove(&level, &CareLevel::liftRestriction);
+  }
+  if (currentTool) currentTool->deactivate();
+  currentTool.reset();
+}
+
 void CareState::leave(CareLevel& level) {
+  stopVisit(level);
   if (tutorial) {
     tutorial->stopTutorial();
     tutorial->tutorialNeeded.removeAll();
   }
   const auto ui = GenericUI::getInstance();
   ui->nextBtnPressed->removeAll();
+  ui->getButton(GenericUI::CHECK_BUTTON)->pressed.remove(this, &CareState::onCaringDone);
+  ui->getButton(GenericUI::CAMERA_ROLL_BUTTON)->pressed.remove(this, &CareState::doSnapshot);
   level.resetLevel();
   Displayer::getInstance()->clearDisplay();
   ui->hideUI();

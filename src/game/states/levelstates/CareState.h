@@ -28,8 +28,10 @@ class Tutorial;
 //   final buttons; next stores the outfit and ends the level;
 // - leaving logs the level's exit; an early exit marks it "failed", logs nothing and stays the
 //   level's current state;
-// - both ways out stop the hint hand, take every listener off it and off the next button, reset
-//   the level, clear the stage and hide every shared button.
+// - both ways out cancel what the visit still has pending (the hint after the cure, the final
+//   buttons, a tool's put-away, the buttons' pops), take the stage's listeners off the pet, put
+//   the current tool down, stop the hint hand, take every listener off it and off the next button,
+//   reset the level, clear the stage and hide every shared button.
 //
 // The work is spread over files named for it: CareState.cpp (entry and the ways out),
 // CareToolPick.cpp (shelf presses), CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the
@@ -59,11 +61,17 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   friend class CareToolDispatch;
 
   void leave(CareLevel& level);
+  void stopVisit(CareLevel& level);
 
   // Shelf presses.
   void onMenuClicked(const std::string& id);
   // The press on a waiting tool.
   void activateTool(rt::PointerEvent& event);
+  // The checks and set-up of the pressed tool for this pet; false refuses it.
+  bool prepareTool(CareLevel& level, const std::string& id);
+  void takeBackUnplacedPiece(CareLevel& level);
+  // The syringe's and the polish's component may work once more; needs a current tool.
+  void rearmToolPart();
 
   // The tools' signals and the put-away.
   void onToolComplete();
@@ -72,6 +80,9 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   // The release handler's work, also run with no event by the idle put-aways.
   void releaseTool();
   void deactivateTool();
+  // The tool lies where it is until pressed: the press takes it up again, and it still answers
+  // its release and its next completion.
+  void waitForPress();
 
   // Hints.
   void showTutorial();
@@ -86,6 +97,14 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void setBandageColor(std::uint32_t tint, std::optional<std::string> id);
   void setMultiBandageColor(std::uint32_t tint, std::optional<std::string> id);
   void setPlaster(std::uint32_t tint, std::optional<std::string> id);
+  // A new console for the tool's choice on the console layer, centred; one opened over another
+  // ends the one below as if it were closed.
+  std::shared_ptr<ColorConsole> openConsole(const char* tool);
+  // The console's tool is not the one in hand any more: the answer came late.
+  bool consoleAnsweredLate() const;
+  // What closing leaves: the console's own item a step back, the flag clear, no answer pending;
+  // the shelf's lock belongs to the tool in hand.
+  void endConsole();
 
   // Cure, dressing up and the end.
   void onQuestComplete();
@@ -105,6 +124,8 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   // The press on a waiting tool that takes it up again.
   rt::ListenerId tempClick;
   std::shared_ptr<ColorConsole> colorConsole;
+  // The key of the tool whose console is open; empty when none is.
+  std::string consoleTool;
   bool consoleSelected = false;
   double defaultCounter = DEFAULT_COUNTER;
   double toolCounter = DEFAULT_COUNTER;

@@ -1,0 +1,51 @@
+#include "CareLevelPlay.h"
+
+#include "data/AppData.h"
+#include "levels/levelselect/LevelSelectButton.h"
+#include "levels/levelselect/LevelSelectMap.h"
+
+namespace {
+
+// The width of the map's button for the level at this place in map order; 0 when not shown.
+double mapButtonWidth(CareVisit& visit, int level) {
+  const auto& table = LevelSelectMap::buttonTable();
+  if (level >= static_cast<int>(table.size())) return 0;
+  const std::string picture = table[static_cast<std::size_t>(level)].artKey;
+  const auto tree = visit.look();
+  const auto i = tree.findKey(picture);
+  return i ? tree.at(*i).width : 0;
+}
+
+}  // namespace
+
+CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) {
+  CareLevelResult result;
+  const double lockedWidth = mapButtonWidth(visit, pet.level + 1);
+  if (!visit.intoTheRoom(pet.mapButton)) {
+    result.fault = "the room never opened";
+    return result;
+  }
+  result.fault = pet.cure(visit);
+  if (result.fault.empty() && !visit.dressUpAndFinish(ACCESSORY_PRESSES, CLOTHES_PRESSES))
+    result.fault = "the dressing up did not lead back to the map";
+  visit.play().wait(1);
+  const auto app = AppData::getInstance();
+  const auto careID = static_cast<std::size_t>(pet.level / 2);
+  const auto& done = app->getLevelsCompletion();
+  result.completed = done.size() > static_cast<std::size_t>(pet.level) &&
+                     done[static_cast<std::size_t>(pet.level)];
+  if (app->getCharacterClothing().size() > careID)
+    result.clothing = app->getCharacterClothing()[careID];
+  if (app->getCharacterAccesory().size() > careID)
+    result.accessory = app->getCharacterAccesory()[careID];
+  const double width = mapButtonWidth(visit, pet.level + 1);
+  result.nextUnlocked =
+      lockedWidth > 0 && width > lockedWidth / LevelSelectButton::UNPLAYABLE_SCALE * 0.95;
+  return result;
+}
+
+CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet) {
+  CareVisit visit(play, pet.pet);
+  if (!visit.toTheMap()) return {.fault = "the map never showed"};
+  return playCareLevelFromMap(visit, pet);
+}

@@ -1,0 +1,297 @@
+#include "CareVisit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* TOOLS_LAYER = "com.quillfen.components.display.tools_layer";
+constexpr const char* CONSOLE_LAYER = "com.quillfen.components.display.console_layer";
+constexpr const char* NEXT_PICTURE = "ui.next_button_view";
+constexpr const char* CHECK_PICTURE = "ui.check_button_view";
+// A shared button answers 0.3 s after the finger leaves it.
+constexpr double BUTTON_ANSWER = 0.4;
+constexpr double FLIGHT = 30;
+constexpr double MAP_SETTLES = 12;
+// The three panels have come in by then.
+constexpr double COMIC_READ = 5.5;
+constexpr const char* BACKGROUND_LAYER = "com.quillfen.components.display.background_layer";
+
+bool isMap(const Tree& tree) {
+  return tree.find([](const TreeNode& n) { return n.className == "LevelSelectMap" && n.shown; })
+      .has_value();
+}
+
+// Whether the shutter in front of the object stands open.
+bool openShutterOver(const Tree& tree, std::size_t object) {
+  const auto& o = tree.at(object);
+  const double cx = o.centreX(), cy = o.centreY();
+  for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
+    const auto& w = tree.at(i);
+    if (w.className != "WindowItem" || cx < w.x || cx > w.x + w.width || cy < w.y ||
+        cy > w.y + w.height)
+      continue;
+    const auto open = tree.below(i, [](const TreeNode& n) { return n.name == "anim_2"; });
+    return open && tree.at(*open).shown;
+  }
+  return true;
+}
+
+// The comic's next button, on the comic's own layer (the map has a next picture of its own).
+std::optional<TreeNode> comicNext(const Tree& tree) {
+  if (!tree.find([](const TreeNode& n) { return n.key == "IntroComicBackground" && n.shown; }))
+    return std::nullopt;
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == BACKGROUND_LAYER; });
+  if (!layer) return std::nullopt;
+  const auto next =
+      tree.below(*layer, [](const TreeNode& n) { return n.key == NEXT_PICTURE && n.shown; });
+  if (!next) return std::nullopt;
+  return tree.at(*next);
+}
+
+}  // namespace
+
+bool CareVisit::waitFor(const std::function<bool(const Tree&)>& ready, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 0.25) {
+    if (ready(look())) return true;
+    play_.wait(0.25);
+  }
+  return ready(look());
+}
+
+void CareVisit::tapPicture(const TreeNode& picture) {
+  play_.tapAt(picture);
+}
+
+std::optional<TreeNode> CareVisit::button(const std::string& picture) {
+  const auto tree = look();
+  const auto i = tree.find([&](const TreeNode& n) { return n.key == picture && n.shown; });
+  if (!i) return std::nullopt;
+  return tree.at(*i);
+}
+
+bool CareVisit::toTheMap() {
+  const bool coverShows = waitFor(
+      [](const Tree& t) {
+        return t.find([](const TreeNode& n) { return n.className == "PlayBtn" && n.shown; })
+            .has_value();
+      },
+      10);
+  if (!coverShows) return false;
+  const auto tree = look();
+  play_.tapAt(tree.at(*tree.find([](const TreeNode& n) { return n.className == "PlayBtn"; })));
+  // The map slides in and scrolls to the furthest level open.
+  play_.wait(MAP_SETTLES);
+  return isMap(look());
+}
+
+bool CareVisit::intoTheRoom(const std::string& mapButtonArt) {
+  const auto tree = look();
+  const auto picture =
+      tree.find([&](const TreeNode& n) { return n.key == mapButtonArt && n.shown; });
+  if (!picture) return false;
+  play_.tapAt(tree.at(*picture));
+  if (!waitFor([](const Tree& t) { return comicNext(t).has_value(); }, FLIGHT)) return false;
+  play_.wait(COMIC_READ);
+  const auto next = comicNext(look());
+  if (!next) return false;
+  play_.tapAt(*next);
+  play_.wait(BUTTON_ANSWER + 0.6);
+  return look()
+      .find([&](const TreeNode& n) { return n.className == petClass_ && n.shown; })
+      .has_value();
+}
+
+bool CareVisit::fromTheMap(const std::string& mapButtonArt) {
+  return toTheMap() && intoTheRoom(mapButtonArt);
+}
+
+std::optional<TreeNode> CareVisit::part(const std::string& name, const std::string& lookName) {
+  const auto found = parts(name, lookName);
+  for (const auto& p : found)
+    if (p.name == name) return p;
+  return std::nullopt;
+}
+
+std::vector<TreeNode> CareVisit::parts(const std::string& prefix, const std::string& lookName) {
+  const auto tree = look();
+  std::vector<TreeNode> out;
+  const auto pet = tree.find([&](const TreeNode& n) { return n.className == petClass_; });
+  if (!pet) return out;
+  auto within = *pet;
+  if (!lookName.empty())
+    if (const auto lk = tree.below(*pet, [&](const TreeNode& n) { return n.name == lookName; }))
+      within = *lk;
+  std::vector<std::size_t> todo{within};
+  while (!todo.empty()) {
+    const auto i = todo.back();
+    todo.pop_back();
+    for (const auto child : tree.at(i).children) {
+      const auto& n = tree.at(child);
+      if (n.name.rfind(prefix, 0) == 0) out.push_back(n);
+      todo.push_back(child);
+    }
+  }
+  std::sort(out.begin(), out.end(),
+            [](const TreeNode& a, const TreeNode& b) { return a.name < b.name; });
+  return out;
+}
+
+std::optional<TreeNode> CareVisit::shelfItem(const std::string& picture) {
+  const auto tree = look();
+  for (std::size_t i = 0; i < tree.nodes().size(); ++i)
+    if (tree.at(i).key == picture && tree.at(i).shown && openShutterOver(tree, i))
+      return tree.at(i);
+  return std::nullopt;
+}
+
+std::optional<TreeNode> CareVisit::tool() {
+  const auto tree = look();
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
+  if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
+  return tree.at(tree.at(*layer).children.front());
+}
+
+std::optional<TreeNode> CareVisit::toolSpot() {
+  const auto tree = look();
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
+  if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
+  const auto top = tree.at(*layer).children.front();
+  if (const auto spot = tree.below(top, [](const TreeNode& n) { return n.name == "hotspot"; }))
+    return tree.at(*spot);
+  return std::nullopt;
+}
+
+bool CareVisit::toolOut() {
+  return tool().has_value();
+}
+
+bool CareVisit::take(const std::string& picture) {
+  const auto item = shelfItem(picture);
+  if (!item) return false;
+  finger_ = {item->centreX(), item->centreY()};
+  play_.press(finger_);
+  held_ = true;
+  // The tool jumps under the finger on the next move.
+  play_.move(finger_);
+  spotOffset_ = {};
+  if (const auto spot = toolSpot())
+    spotOffset_ = {spot->centreX() - finger_.x, spot->centreY() - finger_.y};
+  return toolOut();
+}
+
+bool CareVisit::takeUpAgain() {
+  const auto spot = toolSpot();
+  const auto held = spot ? spot : tool();
+  if (!held) return false;
+  finger_ = {held->centreX(), held->centreY()};
+  play_.press(finger_);
+  held_ = true;
+  play_.move(finger_);
+  spotOffset_ = {};
+  if (const auto now = toolSpot())
+    spotOffset_ = {now->centreX() - finger_.x, now->centreY() - finger_.y};
+  return true;
+}
+
+void CareVisit::aimAt(rt::Point target, double pixelsPerFrame) {
+  const rt::Point to{target.x - spotOffset_.x, target.y - spotOffset_.y};
+  const double distance = std::hypot(to.x - finger_.x, to.y - finger_.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(distance / pixelsPerFrame)));
+  std::vector<rt::Point> path;
+  for (int i = 1; i <= steps; ++i) {
+    const double f = static_cast<double>(i) / steps;
+    path.push_back({finger_.x + (to.x - finger_.x) * f, finger_.y + (to.y - finger_.y) * f});
+  }
+  play_.moveAlong(path);
+  finger_ = to;
+}
+
+void CareVisit::rub(const TreeNode& node, int strokes) {
+  const double cx = node.centreX(), cy = node.centreY();
+  const double dx = std::max(4.0, node.width / 3), dy = std::max(4.0, node.height / 3);
+  aimAt({cx, cy});
+  for (int i = 0; i < strokes; ++i) {
+    aimAt({cx - dx, cy - dy}, 8);
+    aimAt({cx + dx, cy + dy}, 8);
+    aimAt({cx + dx, cy - dy}, 8);
+    aimAt({cx - dx, cy + dy}, 8);
+  }
+  aimAt({cx, cy}, 8);
+}
+
+void CareVisit::letGo() {
+  if (!held_) return;
+  play_.release(finger_);
+  held_ = false;
+}
+
+bool CareVisit::chooseInConsole(int choice) {
+  const auto tree = look();
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == CONSOLE_LAYER; });
+  if (!layer) return false;
+  std::vector<TreeNode> choices;
+  std::vector<std::size_t> todo{*layer};
+  while (!todo.empty()) {
+    const auto i = todo.back();
+    todo.pop_back();
+    for (const auto child : tree.at(i).children) {
+      if (tree.at(child).className == "ColorConsoleItem" && tree.at(child).shown)
+        choices.push_back(tree.at(child));
+      todo.push_back(child);
+    }
+  }
+  std::sort(choices.begin(), choices.end(), [](const TreeNode& a, const TreeNode& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  if (choice >= static_cast<int>(choices.size())) return false;
+  play_.tapAt(choices[static_cast<std::size_t>(choice)]);
+  play_.wait(0.1);
+  return true;
+}
+
+bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
+  const auto collectionsOpen = [](const Tree& t) {
+    int open = 0;
+    for (std::size_t i = 0; i < t.nodes().size(); ++i)
+      open += t.at(i).className == "CollectionItem" && t.at(i).shown && openShutterOver(t, i);
+    return open == 2;
+  };
+  if (!waitFor(collectionsOpen, 5)) return false;
+  play_.wait(1.5);
+  const auto tree = look();
+  std::vector<TreeNode> collections;
+  for (const auto& n : tree.nodes())
+    if (n.className == "CollectionItem" && n.shown) collections.push_back(n);
+  if (collections.size() != 2) return false;
+  std::sort(collections.begin(), collections.end(),
+            [](const TreeNode& a, const TreeNode& b) { return a.y < b.y; });
+  for (int i = 0; i < accessoryPresses; ++i) {
+    play_.tapAt(collections[0]);
+    play_.wait(0.6);
+  }
+  for (int i = 0; i < clothesPresses; ++i) {
+    play_.tapAt(collections[1]);
+    play_.wait(0.6);
+  }
+  if (!waitFor([](const Tree& t) { return t.shows(CHECK_PICTURE); }, 2)) return false;
+  play_.wait(0.5);
+  play_.tapAt(*button(CHECK_PICTURE));
+  play_.wait(BUTTON_ANSWER + 0.5);
+  if (!waitFor([](const Tree& t) { return t.shows(NEXT_PICTURE); }, 2)) return false;
+  play_.wait(0.8);
+  const auto camera = [&]() -> std::optional<TreeNode> {
+    const auto t = look();
+    const auto i =
+        t.find([](const TreeNode& n) { return n.className == "CameraRollBtn" && n.shown; });
+    if (!i) return std::nullopt;
+    return t.at(*i);
+  }();
+  if (camera) {
+    play_.tapAt(*camera);
+    play_.wait(BUTTON_ANSWER + 3);
+  }
+  play_.tapAt(*button(NEXT_PICTURE));
+  play_.wait(BUTTON_ANSWER);
+  return waitFor(isMap, 5);
+}

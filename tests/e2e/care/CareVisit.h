@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CarePlay.h"
+
+// A care level played as a child plays it, by taps and drags at places read from the stage: the
+// map's button, the comic's next, the shelf's items, the pet's parts, the console's choices and
+// the final buttons. A tool is held from the press on its shelf item until it is let go; while it
+// is held, moves aim the tool's own hit spot (its "hotspot" child, else its origin) at the parts.
+class CareVisit {
+ public:
+  CareVisit(CarePlay& play, std::string petClass) : play_(play), petClass_(std::move(petClass)) {}
+
+  // Cover, play, the map's button for this level, the flight and the comic's next; false when
+  // the room never opened.
+  bool fromTheMap(const std::string& mapButtonArt);
+  // Play from the cover: true when the map shows.
+  bool toTheMap();
+  // The map's button for the level, the flight, the comic and its next: true when the room shows.
+  bool intoTheRoom(const std::string& mapButtonArt);
+
+  // The stage now.
+  Tree look() { return play_.look(); }
+  // A shown part of the pet (`name` in its sick or healthy look, or anywhere in it).
+  std::optional<TreeNode> part(const std::string& name, const std::string& lookName = "sick");
+  std::vector<TreeNode> parts(const std::string& prefix, const std::string& lookName = "sick");
+  // A shown shelf item showing this picture.
+  std::optional<TreeNode> shelfItem(const std::string& picture);
+
+  // Presses the shelf item and keeps the finger down; false when it is not shown or no tool
+  // came into the hand.
+  bool take(const std::string& picture);
+  // Presses a tool that waits on the pet and keeps the finger down; false when none waits.
+  bool takeUpAgain();
+  // Moves the held finger so the tool's hit spot glides to the point.
+  void aimAt(rt::Point target, double pixelsPerFrame = 14);
+  void aimAt(const TreeNode& node) { aimAt({node.centreX(), node.centreY()}); }
+  // Rubs the hit spot back and forth over the part.
+  void rub(const TreeNode& node, int strokes = 3);
+  void letGo();
+  // Whether a tool is in the hand or on the pet.
+  bool toolOut();
+
+  // Taps the first shown choice of the open console; false when none shows.
+  bool chooseInConsole(int choice = 0);
+  // Waits for the collections to open, presses each the given number of times, then check, the
+  // camera and next; true when the map shows again.
+  bool dressUpAndFinish(int accessoryPresses, int clothesPresses);
+
+  CarePlay& play() { return play_; }
+
+ private:
+  std::optional<TreeNode> tool();
+  std::optional<TreeNode> toolSpot();
+  void tapPicture(const TreeNode& picture);
+  // A shown shared button by its picture.
+  std::optional<TreeNode> button(const std::string& picture);
+  bool waitFor(const std::function<bool(const Tree&)>& ready, double seconds);
+
+  CarePlay& play_;
+  std::string petClass_;
+  rt::Point finger_;
+  rt::Point spotOffset_;
+  bool held_ = false;
+};

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CareRoomTest.h"
+#include "components/charactercomps/WettingComponent.h"
+#include "components/charactercomps/XrayComponent.h"
+#include "data/ToolsEnum.h"
+#include "menu/listitems/SequencingItem.h"
+#include "tools/AerosolTool.h"
+#include "tools/BandageTool.h"
+#include "tools/PolishTool.h"
+#include "tools/XrayTool.h"
+
+namespace {
+
+constexpr int PUPPY = 0, KITTY = 1, PONY = 2, BUNNY = 3, CHIPMUNK = 4, BEAR = 5;
+
+class CareToolPickTest : public CareRoomTest {
+ protected:
+  std::shared_ptr<rt::Container> toolsLayer() const { return layer(Displayer::TOOLS_LAYER); }
+  // Whatever a refusal may touch, as the player sees it.
+  struct Look {
+    bool shown;
+    std::shared_ptr<rt::DisplayObject> picture;
+    bool locked;
+    int onTools;
+    std::size_t sounds;
+    bool operator==(const Look&) const = default;
+  };
+  Look look(const std::string& key) const {
+    const auto i = item(key);
+    const auto steps = std::dynamic_pointer_cast<SequencingItem>(i);
+    return {i->visible(), steps ? steps->shownPicture() : nullptr, i->locked(),
+            toolsLayer()->numChildren(), sound->events().size()};
+  }
+  // Opens a held-back item the way the quest that holds it would.
+  void open(const std::string& key) {
+    level->menu->unrestrict(key);
+    frames(1);
+  }
+  void fixBones() {
+    const auto xray = component<XrayComponent>(ToolsEnum::XRAY_COMPONENT);
+    for (int i = 0; i < 10 && !xray->areBonesFixed(); ++i)
+      xray->completeXray();
+    ASSERT_TRUE(xray->areBonesFixed());
+  }
+};
+
+// A refusal puts the pressed item back and frees the shelf, and does nothing else; every check
+// reads the pet's own state, whatever the shelf shows.
+TEST_F(CareToolPickTest, ARefusedToolLeavesTheShelfAsItWasAndTouchesNothingElse) {
+  struct Case {
+    int pet;
+    const char* key;
+    const char* why;
+    std::function<void()> before;
+  };
+  const auto nothing = [] {};
+  const Case cases[] = {
+      {PUPPY, ToolsEnum::BANDAGE_TOOL, "the infection is open", nothing},
+      {KITTY, ToolsEnum::BANDAGE_TOOL, "the bones are broken", nothing},
+      {KITTY, ToolsEnum::BANDAGE_TOOL, "its colour console is open",
+       [this] {
+         fixBones();
+         pressItem(ToolsEnum::BANDAGE_TOOL);
+         lift();
+         ASSERT_TRUE(state->isConsoleSelected());
+       }},
+      {PONY, ToolsEnum::POLISH_TOOL, "the pony is dirty", nothing},
+      {BUNNY, ToolsEnum::PILL_TOOL, "the bunny is caged", nothing},
+      {BEAR, ToolsEnum::PLIER_TOOL, "the bear is iced in", nothing},
+      {BEAR, ToolsEnum::CREAM_TOOL, "the piranhas still bite", nothing},
+      {BEAR, ToolsEnum::PLASTER_TOOL, "the infection is open", nothing},
+      {CHIPMUNK, ToolsEnum::MULTIPLE_BANDAGE_TOOL, "the bones are broken", nothing},
+      {CHIPMUNK, ToolsEnum::MULTIPLE_BANDAGE_TOOL, "the blisters are not creamed",
+       [this] { fixBones(); }},
+  };
+  for (const auto& c : cases) {
+    enterRoom(c.pet);
+    open(c.key);
+    c.before();
+    const Look before = look(c.key);
+    ASSERT_FALSE(before.locked) << c.key;
+    pressItem(c.key);
+    lift();
+    EXPECT_EQ(look(c.key), before) << level->id() << " " << c.key << ": " << c.why;
+  }
+}
+
+TEST_F(CareToolPickTest, AnAcceptedToolGoesIntoTheHandWithTheShelfLocked) {
+  enterRoom(PUPPY);
+  pressItem(ToolsEnum::SPONGE_TOOL);
+  const auto sponge = tool(ToolsEnum::SPONGE_TOOL);
+  EXPECT_EQ(currentTool(), sponge);
+  EXPECT_EQ(sponge->parent(), toolsLayer().get());
+  EXPECT_FALSE(item(ToolsEnum::SPONGE_TOOL)->visible());
+  EXPECT_TRUE(item(ToolsEnum::SHOWER_TOOL)->locked());
+  dragTo({500, 400});
+  EXPECT_NEAR(sponge->x(), 500, 60) << "the sponge follows the finger";
+  EXPECT_NEAR(sponge->y(), 400, 60);
+}
+
+// Each key gets what this pet has for it before it goes into the hand.
+TEST_F(CareToolPickTest, ToolsAreFittedToThePetAtThePick) {
+  enterRoom(PUPPY);
+  pressItem(ToolsEnum::TOWEL_TOOL);
+  EXPECT_EQ(component<WettingComponent>(ToolsEnum::WETTING_COMPONENT)->wipeSoundString(),
+            "sound.wipe");
+  lift();
+
+  enterRoom(KITTY);
+  pressItem(ToolsEnum::XRAY_TOOL);
+  const auto xray = std::dynamic_pointer_cast<XrayTool>(tool(ToolsEnum::XRAY_TOOL));
+  EXPECT_NE(xray->getView(), nullptr) << "the kitty's x-ray pictures";
+  lift();
+
+  // The bandage without a colour: the console opens, and the shelf stays free for it.
+  fixBones();
+  pressItem(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  EXPECT_TRUE(state->isConsoleSelected());
+  EXPECT_FALSE(item(ToolsEnum::SPONGE_TOOL)->locked());
+  EXPECT_EQ(currentTool(), tool(ToolsEnum::BANDAGE_TOOL));
+
+  enterRoom(PONY);
+  pressItem(ToolsEnum::PLASTER_TOOL);
+  lift();
+  EXPECT_TRUE(state->isConsoleSelected()) << "the plaster console";
+  EXPECT_TRUE(item(ToolsEnum::SPONGE_TOOL)->locked()) << "until a plaster is chosen";
+}
+
+TEST_F(CareToolPickTest, TheAerosolStandsAtTheBearsMuzzleAndIgnoresTheRelease) {
+  enterRoom(BEAR);
+  open(ToolsEnum::AEROSOL_TOOL);
+  pressItem(ToolsEnum::AEROSOL_TOOL);
+  const auto aerosol = tool(ToolsEnum::AEROSOL_TOOL);
+  EXPECT_DOUBLE_EQ(aerosol->x(), pet().x() + 27);
+  EXPECT_DOUBLE_EQ(aerosol->y(), pet().y() + 82);
+  EXPECT_EQ(aerosol->getMouseUp().numListeners(), 0u);
+  tapAt(centreOf(*aerosol));
+  lift();
+  EXPECT_EQ(currentTool(), aerosol);
+  EXPECT_EQ(aerosol->parent(), toolsLayer().get());
+}
+
+// Taking the same tool again and again never makes the stage hear it twice.
+TEST_F(CareToolPickTest, PickingAToolAgainSubscribesTheStageOnce) {
+  enterRoom(PUPPY);
+  const auto thermo = tool(ToolsEnum::THERMO_TOOL);
+  std::size_t ups = 0, completes = 0, actions = 0;
+  for (int round = 0; round < 3; ++round) {
+    pressItem(ToolsEnum::THERMO_TOOL);
+    if (round == 0) {
+      ups = thermo->getMouseUp().numListeners();
+      completes = thermo->getCompleteSignal().numListeners();
+      actions = thermo->getActionSignal().numListeners();
+      EXPECT_GT(ups, 0u);
+      EXPECT_GT(completes, 0u);
+      EXPECT_GT(actions, 0u);
+    }
+    EXPECT_EQ(thermo->getMouseUp().numListeners(), ups);
+    EXPECT_EQ(thermo->getCompleteSignal().numListeners(), completes);
+    EXPECT_EQ(thermo->getActionSignal().numListeners(), actions);
+    lift();
+    ASSERT_EQ(currentTool(), nullptr) << "put away";
+  }
+}
+
+// A tool busy with its own work ignores the shelf; the item that answered the press is put back
+// rather than left gone.
+TEST_F(CareToolPickTest, APressWhileTheToolIsBusyChangesNothingAndLeavesTheItemInPlace) {
+  enterRoom(PUPPY);
+  pressItem(ToolsEnum::THERMO_TOOL);
+  const auto thermo = currentTool();
+  thermo->isActive = true;
+  level->menu->unlockMenu();
+  pressItem(ToolsEnum::SPONGE_TOOL);
+  EXPECT_EQ(currentTool(), thermo);
+  EXPECT_EQ(tool(ToolsEnum::SPONGE_TOOL)->parent(), nullptr);
+  EXPECT_TRUE(item(ToolsEnum::SPONGE_TOOL)->visible());
+}
+
+}  // namespace
