@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,15 @@ class Container : public DisplayObject {
 
   Rect boundsUnder(const Matrix& toSpace) const override;
   bool hitsShape(Point local) const override;
+
+  // Children of one look (a non-zero number no other look has) draw alike in their own space,
+  // their own transform, alpha and colour left out. A renderer may draw such a child from a
+  // picture of its look made once at the nearest of a few sizes and angles and set at a whole
+  // pixel, which puts its ink up to a pixel from where a plain draw would. Zero: drawn as usual.
+  virtual std::uint64_t childLook(const DisplayObject& child) const {
+    (void)child;
+    return 0;
+  }
 
  protected:
   void copyChildrenTo(Container& out) const;

@@ -33,7 +33,21 @@ void ParticleRenderer::removeEmitter(const std::shared_ptr<Emitter>& emitter) {
 }
 
 void ParticleRenderer::show(const Particle& particle) {
-  if (particle.image) addChild(particle.image);
+  if (!particle.image) return;
+  addChild(particle.image);
+  const auto pool = particle.imagePool.lock();
+  if (!pool) return;
+  std::erase_if(pools_, [](const std::weak_ptr<ImagePool>& p) { return p.expired(); });
+  if (std::none_of(pools_.begin(), pools_.end(),
+                   [&](const std::weak_ptr<ImagePool>& p) { return p.lock() == pool; }))
+    pools_.push_back(pool);
+}
+
+std::uint64_t ParticleRenderer::childLook(const DisplayObject& child) const {
+  for (const auto& p : pools_)
+    if (const auto pool = p.lock())
+      if (const std::uint64_t look = pool->lookOf(child)) return look;
+  return 0;
 }
 
 void ParticleRenderer::hide(const Particle& particle) {

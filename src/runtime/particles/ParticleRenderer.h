@@ -5,6 +5,7 @@
 
 #include "runtime/display/Container.h"
 #include "runtime/particles/Emitter.h"
+#include "runtime/particles/detail/ImagePool.h"
 
 namespace rt {
 
@@ -24,6 +25,9 @@ class ParticleRenderer : public Container {
   void removeEmitter(const std::shared_ptr<Emitter>& emitter);
   const std::vector<std::shared_ptr<Emitter>>& emitters() const { return emitters_; }
 
+  // A particle image whose content is still as its pool made it has the look of its class.
+  std::uint64_t childLook(const DisplayObject& child) const override;
+
  private:
   friend class Emitter;
 
@@ -32,6 +36,7 @@ class ParticleRenderer : public Container {
   void place(const Emitter& emitter);
 
   std::vector<std::shared_ptr<Emitter>> emitters_;
+  std::vector<std::weak_ptr<ImagePool>> pools_;  // of the images shown, each once
 };
 
 }  // namespace rt

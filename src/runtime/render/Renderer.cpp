@@ -17,6 +17,7 @@
 #include "runtime/render/detail/InkBounds.h"
 #include "runtime/render/detail/OpaqueCovers.h"
 #include "runtime/render/detail/ReachCache.h"
+#include "runtime/render/detail/Stamps.h"
 #include "runtime/render/detail/TextPictures.h"
 
 namespace rt {
@@ -79,12 +80,13 @@ struct State {
 class TreeDrawer {
  public:
   TreeDrawer(cairo_t* cr, const DisplayObject& root, ShapeCache* shapes, TextPictures& texts,
-             const ReachCache& reach, const Rect& band, const Rect& target)
+             const ReachCache& reach, const Stamps* stamps, const Rect& band, const Rect& target)
       : cr_(cr),
         root_(root),
         shapes_(shapes),
         texts_(texts),
         reach_(reach),
+        stamps_(stamps),
         band_(band),
         target_(target),
         masks_(masksIn(root)) {}
@@ -93,6 +95,13 @@ class TreeDrawer {
     State s;
     s.toDevice = toDevice;
     drawObject(root_, s);
+  }
+
+  // The root's content and children without its own transform, alpha, colour or mask.
+  void drawLook(const Matrix& toDevice) {
+    State s;
+    s.toDevice = toDevice;
+    drawContent(root_, s);
   }
 
  private:
@@ -192,9 +201,23 @@ class TreeDrawer {
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
       drawBitmap(*bitmap, s);
     }
-    if (const auto* c = dynamic_cast<const Container*>(&o))
-      for (const auto& child : c->children())
+    if (const auto* c = dynamic_cast<const Container*>(&o)) drawChildren(*c, s);
+  }
+
+  void drawChildren(const Container& c, const State& s) {
+    const Stamps::Run* run = stamps_ && !s.geometryOnly ? stamps_->runOf(c, s.toDevice) : nullptr;
+    if (!run) {
+      for (const auto& child : c.children())
         drawObject(*child, s);
+      return;
+    }
+    StampWriter writer(cr_, run);
+    const auto& children = c.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (writer.draw(i, *children[i], s.opacity, s.tint)) continue;
+      writer.pause();
+      drawObject(*children[i], s);
+    }
   }
 
   void drawText(const Text& text, const State& s) {
@@ -299,6 +322,7 @@ class TreeDrawer {
   ShapeCache* shapes_;
   TextPictures& texts_;
   const ReachCache& reach_;
+  const Stamps* stamps_;
   Rect band_;
   Rect target_;  // the whole picture, which text coverage never needs to pass
   std::unordered_set<const DisplayObject*> masks_;
@@ -319,12 +343,15 @@ void settle(const DisplayObject& o, ReachCache& reach, bool withMask = true) {
       settle(*child, reach, withMask);
 }
 
+// A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
+constexpr double kTolerance = 0.25;
+
 void drawOn(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, ShapeCache* shapes,
-            TextPictures& texts, const ReachCache& reach, const Rect& band, const Rect& target) {
+            TextPictures& texts, const ReachCache& reach, const Stamps& stamps, const Rect& band,
+            const Rect& target) {
   cairo_save(cr);
-  // A quarter-pixel flattening error cannot be seen and spares a fifth of the frame.
-  cairo_set_tolerance(cr, 0.25);
-  TreeDrawer(cr, object, shapes, texts, reach, band, target).drawRoot(toDevice);
+  cairo_set_tolerance(cr, kTolerance);
+  TreeDrawer(cr, object, shapes, texts, reach, &stamps, band, target).drawRoot(toDevice);
   cairo_restore(cr);
 }
 
@@ -362,6 +389,7 @@ Renderer::Renderer(Cache cache, int threads)
     : shapes_(cache == Cache::Shapes ? static_cast<std::size_t>(kBands) : 0),
       texts_(std::make_unique<TextPictures>()),
       reach_(std::make_unique<ReachCache>()),
+      stamps_(std::make_unique<Stamps>()),
       pool_(threads > 1 ? std::make_unique<WorkerPool>(std::min(threads, kBands) - 1) : nullptr) {}
 
 Renderer::~Renderer() = default;
@@ -420,10 +448,16 @@ void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matr
       cairo_rectangle(cr.get(), part.x, part.y, part.width, part.height);
     cairo_clip(cr.get());
     drawOn(cr.get(), object, toDevice, shapesOf(static_cast<std::size_t>(band)), *texts_, *reach_,
-           reach, Rect::of(0, 0, target.width, target.height));
+           *stamps_, reach, Rect::of(0, 0, target.width, target.height));
     cairo_surface_flush(surface.get());
   };
   settle(object, *reach_);
+  stamps_->prepare(
+      object, toDevice,
+      [this](cairo_t* cr, const DisplayObject& look, const Matrix& m, const Rect& area) {
+        cairo_set_tolerance(cr, kTolerance);
+        TreeDrawer(cr, look, nullptr, *texts_, *reach_, nullptr, area, area).drawLook(m);
+      });
   if (pool_) {
     pool_->run(bands, drawBand);
   } else {
@@ -434,6 +468,7 @@ void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matr
     cache.endFrame();
   texts_->endFrame();
   reach_->endFrame();
+  stamps_->endFrame();
 }
 
 }  // namespace rt

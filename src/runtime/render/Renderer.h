@@ -13,6 +13,7 @@
 namespace rt {
 
 class ReachCache;
+class Stamps;
 class TextPictures;
 
 // Draws display trees with Cairo. Promises:
@@ -25,6 +26,8 @@ class TextPictures;
 // - a translucent object with overlapping parts is composed first and then faded as one;
 // - tints (channel·(1 − a) + tint·a) of nested objects compose, the innermost first;
 // - objects whose transform collapses to nothing (scale 0) or is not finite draw nothing.
+// - children that their container gives a look (Container::childLook) are copied from pictures of
+//   that look, made once a size and angle and kept while memory allows.
 class Renderer {
  public:
   enum class Cache { None, Shapes };
@@ -64,6 +67,7 @@ class Renderer {
   std::vector<ShapeCache> shapes_;       // one a band, none without the cache
   std::unique_ptr<TextPictures> texts_;  // shared by the bands
   std::unique_ptr<ReachCache> reach_;    // filled before the bands start, read by them
+  std::unique_ptr<Stamps> stamps_;       // likewise
   std::unique_ptr<WorkerPool> pool_;
 };
 

@@ -10,6 +10,7 @@
 #include "runtime/particles/ColorInit.h"
 #include "runtime/particles/ImageClasses.h"
 #include "runtime/particles/RangeInit.h"
+#include "runtime/particles/detail/ImagePool.h"
 
 namespace {
 
@@ -92,6 +93,36 @@ TEST_F(ImageTest, ArtClassesMakeTheirOwnImages) {
   EXPECT_EQ(image->artKey(), "OrangeStarParticle");
   EXPECT_NE(image, blueprint);
   EXPECT_THROW(rt::ImageClasses({{nullptr, 1}}), std::invalid_argument);
+}
+
+// Images of one class share a look only while their insides are as the factory made them: a
+// renderer that drew a changed one from its class's picture would show the wrong thing.
+TEST_F(ImageTest, ImagesOfAClassShareALookUntilTheirInsidesChange) {
+  rt::ImagePool pool({"fx.cloud", "fx.leaf"}, [](const std::string&) {
+    auto clip = rt::make<rt::Clip>();
+    clip->addChild(rt::make<rt::Shape>());
+    clip->addChild(rt::make<rt::Shape>());
+    return clip;
+  });
+  const auto first = pool.take(0), second = pool.take(0), leaf = pool.take(1);
+  const std::uint64_t look = pool.lookOf(*first);
+  EXPECT_NE(look, 0u);
+  EXPECT_EQ(pool.lookOf(*second), look);
+  EXPECT_NE(pool.lookOf(*leaf), 0u);
+  EXPECT_NE(pool.lookOf(*leaf), look);
+  EXPECT_EQ(pool.lookOf(*rt::make<rt::Clip>()), 0u) << "not made by the pool";
+
+  first->setPosition(40, 12);
+  first->setRotation(30);
+  first->setAlpha(0.5);
+  EXPECT_EQ(pool.lookOf(*first), look) << "its own transform and alpha are drawn apart";
+
+  auto& clip = static_cast<rt::Clip&>(*second);
+  clip.getChildAt(1)->setX(3);
+  EXPECT_EQ(pool.lookOf(*second), 0u) << "a part moved";
+  auto& leafClip = static_cast<rt::Clip&>(*leaf);
+  leafClip.removeChildAt(0);
+  EXPECT_EQ(pool.lookOf(*leaf), 0u) << "a part removed";
 }
 
 }  // namespace

@@ -182,13 +182,37 @@ std::shared_ptr<rt::DisplayObject> scrolled() {
   return root;
 }
 
+// Children copied from pictures of their look, across the seams of the bands.
+class Looked : public rt::Container {
+ public:
+  std::uint64_t childLook(const rt::DisplayObject&) const override { return 77; }
+};
+
+std::shared_ptr<rt::DisplayObject> looks() {
+  auto root = rt::make<Looked>();
+  for (int i = 0; i < 24; ++i) {
+    auto s = curvedStar(i % 2 ? 0xffd23f : 0x3d8fd6);
+    s->setScale(0.2 + 0.013 * i);
+    s->setRotation(i * 17.5);
+    s->setAlpha(i % 3 ? 1 : 0.6);
+    s->setPosition(8.3 + i * 6.1, 5.7 + i * 4.6);
+    root->addChild(s);
+  }
+  return root;
+}
+
 TEST(BandsTest, PicturesDrawnOnThreadsMatchOneThreadPixelForPixel) {
   rt::installCairoTextMeasurer();
   const struct {
     const char* name;
     Scene scene;
-  } scenes[] = {{"transforms", transforms}, {"masks", masks},     {"alpha groups", alphaGroups},
-                {"texts", texts},           {"bitmaps", bitmaps}, {"scroll", scrolled}};
+  } scenes[] = {{"transforms", transforms},
+                {"masks", masks},
+                {"alpha groups", alphaGroups},
+                {"texts", texts},
+                {"bitmaps", bitmaps},
+                {"scroll", scrolled},
+                {"looks", looks}};
   for (const auto& s : scenes) {
     const auto root = s.scene();
     const auto reference = rt::renderToImage(*root, kWidth, kHeight, 0xfffff4dc);
