@@ -58,7 +58,9 @@ void BM_MapScrollFrame(benchmark::State& state) {
   // Drawn as the window draws: shape cache on, bands on the worker threads; the frame kept and
   // only its damage redrawn (kept = 1), or drawn whole every frame: cleared first, as before
   // (kept = 0), or cleared by the renderer but where an opaque background hides it (kept = 2).
-  rt::Renderer renderer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
+  // The pictures kept between frames: of shapes (cache = 1) or also of whole subtrees (2).
+  rt::Renderer renderer(static_cast<rt::Renderer::Cache>(state.range(4)),
+                        rt::Renderer::defaultThreads());
   rt::DamageTracker tracker;
   const auto kept = state.range(2);
   const bool scrolling = state.range(3) != 0;
@@ -89,9 +91,9 @@ void BM_MapScrollFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MapScrollFrame)
-    ->ArgNames({"w", "h", "kept", "scrolling"})
-    ->ArgsProduct({{1024}, {768}, {0, 1, 2}, {1}})
-    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"w", "h", "kept", "scrolling", "cache"})
+    ->ArgsProduct({{1024}, {768}, {0, 1, 2}, {1}, {1, 2}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}, {0, 1}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)

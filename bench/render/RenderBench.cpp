@@ -28,8 +28,8 @@ void BM_CareStageFrame(benchmark::State& state) {
 
 BENCHMARK(BM_CareStageFrame)
     ->ArgNames({"w", "h", "cache", "threaded"})
-    ->ArgsProduct({{1024}, {768}, {0, 1}, {0, 1}})
-    ->ArgsProduct({{1920}, {1080}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1024}, {768}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -37,7 +37,8 @@ BENCHMARK(BM_CareStageFrame)
 
 // A frame as the window draws it, with the frame kept or not: the whole stage drawn every frame
 // as before (kept = 0), or only the tiles that changed (kept = 1). The scene moves as a busy care
-// stage does (motion 2), by one particle (1), or not at all (0).
+// stage does (motion 2), by one particle (1), or not at all (0). Pictures are kept of shapes
+// (cache = 1) or also of whole subtrees (2).
 void BM_CareStageKeptFrame(benchmark::State& state) {
   rt::installCairoTextMeasurer();
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -45,7 +46,8 @@ void BM_CareStageKeptFrame(benchmark::State& state) {
   const auto motion = state.range(3);
   CareStageScene scene(width, height);
   rt::Image frame(width, height, 0xffffffff);
-  rt::Renderer renderer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
+  rt::Renderer renderer(static_cast<rt::Renderer::Cache>(state.range(4)),
+                        rt::Renderer::defaultThreads());
   rt::DamageTracker tracker;
   double redrawn = 0;
   for (auto _ : state) {
@@ -66,8 +68,8 @@ void BM_CareStageKeptFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CareStageKeptFrame)
-    ->ArgNames({"w", "h", "kept", "motion"})
-    ->ArgsProduct({{1920}, {1080}, {0, 1}, {0, 1, 2}})
+    ->ArgNames({"w", "h", "kept", "motion", "cache"})
+    ->ArgsProduct({{1920}, {1080}, {0, 1}, {0, 1, 2}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

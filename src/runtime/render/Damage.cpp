@@ -1,55 +1,15 @@
 #include "runtime/render/Damage.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "runtime/display/Container.h"
 #include "runtime/render/detail/ColorTint.h"
 #include "runtime/render/detail/InkBounds.h"
+#include "runtime/render/detail/LookHash.h"
 #include "runtime/render/detail/ReachCache.h"
 
 namespace rt {
-
-namespace {
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  return h;
-}
-
-std::uint64_t mix(std::uint64_t h, double v) {
-  return mix(h, std::bit_cast<std::uint64_t>(v));
-}
-
-std::uint64_t mix(std::uint64_t h, const Matrix& m) {
-  for (const double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
-    h = mix(h, v);
-  return h;
-}
-
-std::uint64_t mix(std::uint64_t h, const Rect& r) {
-  for (const double v : {r.x, r.y, r.width, r.height})
-    h = mix(h, v);
-  return h;
-}
-
-std::uint64_t mix(std::uint64_t h, const ColorTint& t) {
-  for (const double v : {t.keepR, t.keepG, t.keepB, t.r, t.g, t.b})
-    h = mix(h, v);
-  return h;
-}
-
-// Every number of a mask's subtree, which draws in full whatever its flags say.
-std::uint64_t subtreeLook(const DisplayObject& o, std::uint64_t h) {
-  h = mix(h, o.revision());
-  if (const auto* c = dynamic_cast<const Container*>(&o))
-    for (const auto& child : c->children())
-      h = subtreeLook(*child, h);
-  return h;
-}
-
-}  // namespace
 
 DamageTracker::DamageTracker() : reach_(std::make_unique<ReachCache>()) {}
 DamageTracker::~DamageTracker() = default;
@@ -93,16 +53,6 @@ struct DamageTracker::Walk {
 
   Matrix localOf(const DisplayObject& o) const { return placedLocal(o, root); }
 
-  std::uint64_t maskLook(const DisplayObject& masked, const DisplayObject& mask,
-                         const Matrix& maskedParentToDevice) const {
-    const DisplayObject* maskParent = mask.parent();
-    const DisplayObject* maskedParent = &masked == &root ? &masked : masked.parent();
-    Matrix toDevice = maskedParentToDevice;
-    if (maskParent != nullptr && maskedParent != nullptr)
-      toDevice = maskedParentToDevice * maskParent->transformTo(maskedParent);
-    return subtreeLook(mask, mix(0, toDevice));
-  }
-
   void visit(const DisplayObject& o, const Matrix& parentToDevice, double opacity,
              const ColorTint& tint, std::uint64_t clips) {
     if (!o.visible() || o.alpha() <= 0 || masks.contains(&o)) return;
@@ -111,7 +61,7 @@ struct DamageTracker::Walk {
     const ColorTint t = tint.after(ColorTint::of(o.colorMultiplier(), o.tint()));
     const double a = opacity * std::min(o.alpha(), 1.0);
     std::uint64_t c = clips;
-    if (o.mask()) c = mix(c, maskLook(o, *o.mask(), parentToDevice));
+    if (o.mask()) c = mix(c, maskLook(o, *o.mask(), root, parentToDevice));
     if (const auto& sr = o.scrollRect()) c = mix(mix(c, m), *sr);
 
     const auto* shape = dynamic_cast<const Shape*>(&o);

@@ -14,6 +14,7 @@ namespace rt {
 
 class ReachCache;
 class Stamps;
+class SubtreePictures;
 class TextPictures;
 
 // Draws display trees with Cairo. Promises:
@@ -30,9 +31,12 @@ class TextPictures;
 //   that look, made once a size and angle and kept while memory allows.
 class Renderer {
  public:
-  enum class Cache { None, Shapes };
+  enum class Cache { None, Shapes, Pictures };
   // A host that draws the same tree every frame keeps shape pictures between frames (see
-  // ShapeCache); a one-off picture has no use for them. A picture is drawn as eight horizontal
+  // ShapeCache), and with Pictures also pictures of whole subtrees that kept their look, however
+  // they moved (see SubtreePictures): those are composited, up to rounding, where a subtree
+  // moved by a fraction of a pixel since its picture was drawn, or holds a gradient. A one-off
+  // picture has no use for either. A picture is drawn as eight horizontal
   // bands (one a row when it has fewer rows), each with its own shape pictures; with more than
   // one thread the bands are shared among threads kept for the renderer's life. The bands are
   // the same whatever the thread count, so threads never change a pixel. Texts are shaped and
@@ -64,10 +68,11 @@ class Renderer {
   void drawDamage(Image& target, const DisplayObject& object, const Matrix& toDevice,
                   const Damage& damage, const std::uint32_t* background);
 
-  std::vector<ShapeCache> shapes_;       // one a band, none without the cache
-  std::unique_ptr<TextPictures> texts_;  // shared by the bands
-  std::unique_ptr<ReachCache> reach_;    // filled before the bands start, read by them
-  std::unique_ptr<Stamps> stamps_;       // likewise
+  std::vector<ShapeCache> shapes_;             // one a band, none without the cache
+  std::unique_ptr<TextPictures> texts_;        // shared by the bands
+  std::unique_ptr<ReachCache> reach_;          // filled before the bands start, read by them
+  std::unique_ptr<Stamps> stamps_;             // likewise
+  std::unique_ptr<SubtreePictures> pictures_;  // chosen before the bands start, read by them
   std::unique_ptr<WorkerPool> pool_;
 };
 

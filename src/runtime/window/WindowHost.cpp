@@ -14,6 +14,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/window/FrameTimeLog.h"
 #include "runtime/window/detail/Letterbox.h"
+#include "runtime/window/detail/WindowSurface.h"
 
 namespace rt {
 
@@ -56,6 +57,7 @@ struct WindowHost::Impl {
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
   std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+  bool onSurface = false;  // shown on the window's own surface, with no renderer or texture
   int stageWidth = kDefaultWidth, stageHeight = kDefaultHeight;
   double dpi = 0;
   bool running = true;
@@ -64,7 +66,7 @@ struct WindowHost::Impl {
   bool active = true;
   std::optional<SDL_FingerID> finger;  // the one finger that is the pointer
   Image frame;                         // kept from frame to frame: only what changed is drawn again
-  Renderer drawer{Renderer::Cache::Shapes, Renderer::defaultThreads()};
+  Renderer drawer{Renderer::Cache::Pictures, Renderer::defaultThreads()};
   DamageTracker damage;
   bool exposed = false;  // the window lost what it showed and must be shown again
   bool shown = false;    // the first frame is on the screen
@@ -87,6 +89,7 @@ struct WindowHost::Impl {
   // Draws and uploads what changed, and shows the frame when anything did; returns the share of
   // the screen redrawn.
   double present(const Stage& stage);
+  void showOnTexture(const Damage& changed);
 };
 
 void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
@@ -156,6 +159,24 @@ double WindowHost::Impl::present(const Stage& stage) {
   const Damage changed = damage.update(stage, {}, frame.width, frame.height);
   if (changed.none() && !exposed) return 0;
   drawer.draw(frame, stage, {}, changed, 0xffffffff);
+  if (onSurface) {
+    showOnSurface(window.get(), frame, changed.rects, exposed);
+  } else {
+    showOnTexture(changed);
+  }
+  exposed = false;
+  if (!shown) {
+    shown = true;
+    const auto since = std::chrono::steady_clock::now() - programStart;
+    log::debug(
+        "window: first frame shown " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+        " ms after the start");
+  }
+  return changed.share();
+}
+
+void WindowHost::Impl::showOnTexture(const Damage& changed) {
   // Cairo's ARGB32 and SDL's ARGB8888 are the same 32-bit words.
   for (const PixelRect& r : changed.rects) {
     const SDL_Rect rect{r.x, r.y, r.width, r.height};
@@ -173,15 +194,6 @@ double WindowHost::Impl::present(const Stage& stage) {
   SDL_RenderClear(renderer.get());
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
   SDL_RenderPresent(renderer.get());
-  if (!shown) {
-    shown = true;
-    const auto since = std::chrono::steady_clock::now() - programStart;
-    log::debug(
-        "window: first frame shown " +
-        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
-        " ms after the start");
-  }
-  return changed.share();
 }
 
 std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::string* error) {
@@ -217,17 +229,21 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
               : SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 ? ddpi
                                                                    : 0;
 
+  impl->onSurface = !rendersOnGpu();
+  if (impl->onSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   impl->window.reset(SDL_CreateWindow("Mossmend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       impl->stageWidth, impl->stageHeight, flags));
-  if (impl->window)
+  if (impl->onSurface && impl->window && !SDL_GetWindowSurface(impl->window.get()))
+    impl->onSurface = false;
+  if (impl->window && !impl->onSurface)
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (impl->renderer)
     impl->texture.reset(SDL_CreateTexture(impl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, impl->stageWidth,
                                           impl->stageHeight));
-  if (!impl->texture) {
+  if (!impl->texture && !impl->onSurface) {
     if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }

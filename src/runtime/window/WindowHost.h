@@ -20,7 +20,8 @@ enum class PointerPhase { Press, Move, Release };
 
 // An SDL2 window titled "Mossmend" showing a stage. Promises:
 // - every frame runs the frame handler, then draws what changed of the stage, at its own size,
-//   into a streaming texture shown scaled to the window, letterboxed; a frame in which nothing
+//   and shows it scaled to the window, letterboxed: through a streaming texture where SDL draws
+//   on a graphics card, else straight on the window's surface; a frame in which nothing
 //   changed draws, uploads and shows nothing; frames are paced at 60 Hz (vsync where the
 //   display has it, else by sleeping);
 // - with --verbose, every few seconds a debug line gives the frame time's median and worst and

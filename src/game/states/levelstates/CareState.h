@@ -77,6 +77,9 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void onToolComplete();
   void onToolAction();
   void onToolMouseUp(rt::PointerEvent& event);
+  // A finger lifted off a tool it carries counts as the tool's release even when something drawn
+  // over the tool (the hint hand) took the event.
+  void onStageRelease(rt::PointerEvent& event);
   // The release handler's work, also run with no event by the idle put-aways.
   void releaseTool();
   void deactivateTool();

@@ -68,6 +68,7 @@ void CareState::onMenuClicked(const std::string& id) {
   currentTool->getMouseUp().add(self, &CareState::onToolMouseUp);
   currentTool->getCompleteSignal().addOnce(self, &CareState::onToolComplete);
   currentTool->getActionSignal().add(self, &CareState::onToolAction);
+  Displayer::getInstance()->pointer().mouseUp.add(self, &CareState::onStageRelease);
   if (id == ToolsEnum::AEROSOL_TOOL) {
     // The aerosol ends through its own button, never by a release.
     currentTool->getMouseUp().removeAll();

@@ -17,6 +17,7 @@
 #include "data/ToolsEnum.h"
 #include "levels/CareLevel.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/input/Drag.h"
 #include "states/levelstates/CarePetParts.h"
 #include "states/levelstates/CareState.h"
 #include "tools/GenericTool.h"
@@ -103,6 +104,17 @@ void CareState::onToolAction() {
 
 void CareState::onToolMouseUp(rt::PointerEvent&) {
   releaseTool();
+}
+
+void CareState::onStageRelease(rt::PointerEvent& event) {
+  if (!currentTool || currentTool->contains(event.target)) return;
+  // Only a tool in the hand that would hear its own release: not one busy with its own work,
+  // nor one that shuts its input on purpose (the closed pliers carrying a thistle).
+  if (!currentTool->getMouseUp().has(this, &CareState::onToolMouseUp)) return;
+  if (!currentTool->mouseEnabled()) return;
+  const auto dragged = rt::draggedObject();
+  if (!dragged || !currentTool->contains(dragged.get())) return;
+  onToolMouseUp(event);
 }
 
 void CareState::releaseTool() {
