@@ -6,6 +6,7 @@
 #include "runtime/services/CameraRoll.h"
 #include "runtime/services/OneShotTimer.h"
 #include "runtime/services/ServicesSetup.h"
+#include "runtime/sound/DeferredSoundBackend.h"
 #include "runtime/sound/OpenSoundBackend.h"
 #include "runtime/sound/SoundManager.h"
 #include "runtime/storage/DataDirectory.h"
@@ -19,7 +20,12 @@ void setUpRuntime(const AppOptions& options) {
   rt::setUpServices(
       {options.dataDir ? std::filesystem::path(*options.dataDir) : rt::defaultDataDirectory(),
        options.headless});
-  rt::SoundManager::getInstance().setBackend(rt::openSoundBackend(options.headless));
+  if (options.headless) {
+    rt::SoundManager::getInstance().setBackend(rt::openSoundBackend(true));
+  } else {
+    rt::SoundManager::getInstance().setBackend(
+        std::make_shared<rt::DeferredSoundBackend>([] { return rt::openSoundBackend(false); }));
+  }
 }
 
 void addRuntimeFrameSteps(rt::FrameLoop& loop) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CareStageTest.h"
 #include "data/ToolsManager.h"
@@ -111,6 +112,18 @@ class CareRoomTest : public CareStageTest {
   void lift() { host->release(host->stage()->pointer()); }
   // A finger down and up again at a stage point.
   void tapAt(rt::Point at) { host->tap(at); }
+
+  // Every object of the class at or under `root`, in display order.
+  static std::vector<std::shared_ptr<rt::DisplayObject>> allOf(
+      const std::shared_ptr<rt::DisplayObject>& root, const std::string& className) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> found;
+    if (root->className() == className) found.push_back(root);
+    if (const auto box = std::dynamic_pointer_cast<rt::Container>(root))
+      for (int i = 0; i < box->numChildren(); ++i)
+        for (auto& o : allOf(box->getChildAt(i), className))
+          found.push_back(std::move(o));
+    return found;
+  }
 
   std::unique_ptr<LevelCreator> levels;
   std::shared_ptr<CareLevel> level;
