@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CareRoomTest.h"
 #include "components/ToolContact.h"
+#include "components/charactercomps/DirtCheckerComponent.h"
+#include "components/charactercomps/FleasComponent.h"
+#include "components/charactercomps/ShineComponent.h"
 #include "components/charactercomps/ThermoComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "components/charactercomps/WettingComponent.h"
 #include "components/charactercomps/XrayComponent.h"
+#include "components/tutorial/Tutorial.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "runtime/input/Drag.h"
@@ -179,6 +184,31 @@ TEST_F(CareToolReleaseTest, TheSyringeWaitsAfterAnInjectionUntilPressedAgain) {
   expectPutAway(ToolsEnum::SERINGE_TOOL);
 }
 
+// The polish waits after its strokes just as the syringe does after an injection.
+TEST_F(CareToolReleaseTest, ThePolishWaitsAfterItsStrokesUntilPressedAgain) {
+  enterRoom(CHIPMUNK);
+  const auto wetting = component<WettingComponent>(ToolsEnum::WETTING_COMPONENT);
+  for (auto& spot : wetting->getDirtiness())
+    spot.isWashable = true;
+  wetting->doWash(pet());
+  host->wait(1);
+  ASSERT_TRUE(wetting->getDirtComplete());
+  open(ToolsEnum::POLISH_TOOL);
+  pressItem(ToolsEnum::POLISH_TOOL);
+  const auto polish = std::dynamic_pointer_cast<PolishTool>(currentTool());
+  ASSERT_NE(polish, nullptr);
+  polish->getMouseUp().removeAll();
+  rt::stopDrag();
+  lift();
+  finish();
+  expectWaiting(ToolsEnum::POLISH_TOOL);
+  host->press(centreOf(*polish));
+  EXPECT_EQ(currentTool(), polish);
+  EXPECT_TRUE(polish->getMouseUp().numListeners() > 0) << "its release is heard again";
+  lift();
+  expectPutAway(ToolsEnum::POLISH_TOOL);
+}
+
 // A plaster let go off the wounds waits; once the countdown marks it disposable, the next
 // release drops it and gives the item back.
 TEST_F(CareToolReleaseTest, APlasterLetGoOffTheWoundsWaitsThenGoesWhenDisposable) {
@@ -243,6 +273,57 @@ TEST_F(CareToolReleaseTest, ThePliersArePutAwayHalfASecondAfterTheRelease) {
   EXPECT_TRUE(shelfLocked());
   host->wait(0.15);
   expectPutAway(ToolsEnum::PLIER_TOOL);
+}
+
+// The sponge and the two sprays give one star burst on release once their work shows, and only
+// once in a visit.
+TEST_F(CareToolReleaseTest, AReleaseBurstsOnceAVisitWhenTheWorkShows) {
+  struct Case {
+    int pet;
+    const char* key;
+    const char* what;
+    std::function<void()> prepare;
+    int bursts;
+  };
+  const auto soapAll = [this](bool all) {
+    auto& spots = component<WettingComponent>(ToolsEnum::WETTING_COMPONENT)->getDirtiness();
+    ASSERT_GT(spots.size(), 1u);
+    for (auto& spot : spots)
+      spot.isWashable = true;
+    if (!all) spots.front().isWashable = false;
+    component<DirtCheckerComponent>(ToolsEnum::DIRT_CHECKER_COMPONENT)->checkDirt();
+  };
+  const Case cases[] = {
+      {PUPPY, ToolsEnum::SPONGE_TOOL, "every dirt spot soaped", [&] { soapAll(true); }, 1},
+      {PUPPY, ToolsEnum::SPONGE_TOOL, "one spot left unsoaped", [&] { soapAll(false); }, 0},
+      {PUPPY, ToolsEnum::FLEA_SPRAY_TOOL, "the fleas sprayed",
+       [this] { component<FleasComponent>(ToolsEnum::FLEAS_COMPONENT)->sprayed = true; }, 1},
+      {PUPPY, ToolsEnum::FLEA_SPRAY_TOOL, "no flea sprayed", [] {}, 0},
+      {PONY, ToolsEnum::SHINE_SPRAY_TOOL, "the coat sprayed",
+       [this] { component<ShineComponent>(ToolsEnum::SHINE_COMPONENT)->sprayed = true; }, 1},
+  };
+  for (const auto& c : cases) {
+    enterRoom(c.pet);
+    c.prepare();
+    const int before = startsOf("sound.stars_caring_1");
+    for (int use = 0; use < 2; ++use) {
+      pressItem(c.key);
+      lift();
+      ASSERT_EQ(currentTool(), nullptr) << c.key << " put away";
+    }
+    EXPECT_EQ(startsOf("sound.stars_caring_1") - before, c.bursts) << c.key << ": " << c.what;
+  }
+}
+
+// The thermometer's reading step bursts at the pet's mouth and ends nothing.
+TEST_F(CareToolReleaseTest, TheThermometersReadingBurstsAtTheMouth) {
+  enterRoom(PUPPY);
+  pressItem(ToolsEnum::THERMO_TOOL);
+  const int before = startsOf("sound.stars_caring_1");
+  currentTool()->getActionSignal().dispatch();
+  frames(1);
+  EXPECT_EQ(startsOf("sound.stars_caring_1") - before, 1);
+  EXPECT_EQ(currentTool(), tool(ToolsEnum::THERMO_TOOL)) << "a step ends nothing";
 }
 
 }  // namespace
