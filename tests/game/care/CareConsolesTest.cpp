@@ -166,14 +166,7 @@ TEST_F(CareConsolesTest, TheBandageConsoleStandsWholeAndCentredOnEveryShape) {
   const Shape shapes[] = {{1024, 768}, {1920, 1080}, {2732, 2048}, {2400, 1080}, {800, 480}};
   for (const auto& shape : shapes) {
     const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-    level = nullptr;
-    restart();
-    startStage(shape.width, shape.height);
-    host->addFrameStep(
-        [this](double dt) {
-          if (level) level->update(dt);
-        },
-        rt::FramePhase::AfterLogic);
+    restartOn(shape.width, shape.height);
     enterRoom(PUPPY);
     cleanInfection();
     take(T::BANDAGE_TOOL);

@@ -52,6 +52,19 @@ class CareHintsTest : public CareRoomTest {
   }
 };
 
+// A child who does nothing is shown the first item 3 s after coming into the room.
+TEST_F(CareHintsTest, TheFirstHintComesThreeSecondsAfterEntryAtTheSponge) {
+  enterRoom(PUPPY);
+  wait(2.9);
+  EXPECT_FALSE(hand().isShowing) << "too soon";
+  long frame = 0;
+  while (!hand().isShowing && frame++ < 12)
+    frames(1);
+  expectHandAt(handAtSlot(0), "80 right of the sponge and 60 above it");
+  EXPECT_EQ(handAtSlot(0).x, 168);
+  EXPECT_EQ(handAtSlot(0).y, 180);
+}
+
 // The walk takes the first item whose quest is open; a bandage item is pointed at the middle of
 // its slot, which is where its picture stands raised by half its height; an item behind a shut
 // shutter or a blocked collection is never pointed at.

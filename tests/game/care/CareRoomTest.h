@@ -20,11 +20,14 @@ class CareRoomTest : public CareStageTest {
  protected:
   void SetUp() override {
     CareStageTest::SetUp();
-    host->addFrameStep(
-        [this](double dt) {
-          if (level) level->update(dt);
-        },
-        rt::FramePhase::AfterLogic);
+    updateLevelEachFrame();
+  }
+  // Starts the game over on a stage of another size; no room is open then.
+  void restartOn(int width, int height) {
+    level = nullptr;
+    restart();
+    startStage(width, height);
+    updateLevelEachFrame();
   }
 
   // Opens the room of the care level with this care id (0 puppy … 5 bear); a room open before is
@@ -123,6 +126,14 @@ class CareRoomTest : public CareStageTest {
         for (auto& o : allOf(box->getChildAt(i), className))
           found.push_back(std::move(o));
     return found;
+  }
+
+  void updateLevelEachFrame() {
+    host->addFrameStep(
+        [this](double dt) {
+          if (level) level->update(dt);
+        },
+        rt::FramePhase::AfterLogic);
   }
 
   std::unique_ptr<LevelCreator> levels;
