@@ -26,6 +26,7 @@ namespace {
 using Q = QuestEnum;
 
 constexpr int PUPPY = 0;
+constexpr int KITTY = 1;
 constexpr int PONY = 2;
 constexpr int CHIPMUNK = 4;
 constexpr int BEAR = 5;
@@ -323,6 +324,24 @@ TEST_F(CareFinaleTest, AnEarlyExitSoonAfterTheCureLetsNothingOfTheVisitRunOn) {
   EXPECT_EQ(level->restrictions(), restrictions);
   EXPECT_EQ(startsOf(SoundBootstrap::SOUND_WINDOW), shutterSounds);
   EXPECT_EQ(analyticsCount("User completed polar bear caring stage"), 1);
+}
+
+// The pliers are put away 0.5 s after their release, and the put-away checks the pet's quests:
+// left early, that check must not cure the pet behind the map.
+TEST_F(CareFinaleTest, AnEarlyExitCancelsThePliersPutAway) {
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left at the release" : "stayed");
+    enterRoom(KITTY);
+    pressItem(ToolsEnum::PLIER_TOOL);
+    ASSERT_EQ(currentTool(), tool(ToolsEnum::PLIER_TOOL));
+    lift();
+    for (const char* quest : EVERY_QUEST)
+      pet().completeQuest(quest);
+    const int stars = startsOf("sound.final_stars");
+    if (leave) state->emergencyExit();
+    wait(2);
+    EXPECT_EQ(startsOf("sound.final_stars"), stars + (leave ? 0 : 1)) << "the cure's burst";
+  }
 }
 
 TEST_F(CareFinaleTest, AnEarlyExitJustAfterTheCheckBringsNoFinalButtons) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CareStageTest.h"
 #include "data/ToolsManager.h"
@@ -19,11 +20,14 @@ class CareRoomTest : public CareStageTest {
  protected:
   void SetUp() override {
     CareStageTest::SetUp();
-    host->addFrameStep(
-        [this](double dt) {
-          if (level) level->update(dt);
-        },
-        rt::FramePhase::AfterLogic);
+    updateLevelEachFrame();
+  }
+  // Starts the game over on a stage of another size; no room is open then.
+  void restartOn(int width, int height) {
+    level = nullptr;
+    restart();
+    startStage(width, height);
+    updateLevelEachFrame();
   }
 
   // Opens the room of the care level with this care id (0 puppy … 5 bear); a room open before is
@@ -111,6 +115,26 @@ class CareRoomTest : public CareStageTest {
   void lift() { host->release(host->stage()->pointer()); }
   // A finger down and up again at a stage point.
   void tapAt(rt::Point at) { host->tap(at); }
+
+  // Every object of the class at or under `root`, in display order.
+  static std::vector<std::shared_ptr<rt::DisplayObject>> allOf(
+      const std::shared_ptr<rt::DisplayObject>& root, const std::string& className) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> found;
+    if (root->className() == className) found.push_back(root);
+    if (const auto box = std::dynamic_pointer_cast<rt::Container>(root))
+      for (int i = 0; i < box->numChildren(); ++i)
+        for (auto& o : allOf(box->getChildAt(i), className))
+          found.push_back(std::move(o));
+    return found;
+  }
+
+  void updateLevelEachFrame() {
+    host->addFrameStep(
+        [this](double dt) {
+          if (level) level->update(dt);
+        },
+        rt::FramePhase::AfterLogic);
+  }
 
   std::unique_ptr<LevelCreator> levels;
   std::shared_ptr<CareLevel> level;

@@ -196,4 +196,43 @@ TEST_F(CareToolPickTest, LiftingTheFingerUnderTheHintHandStillPutsTheToolAway) {
   EXPECT_FALSE(item(ToolsEnum::SPONGE_TOOL)->locked());
 }
 
+// A bandage piece carried off the item and never laid goes back to it: pressing the item again
+// or taking another tool leaves the item with a picture for every piece still to lay.
+TEST_F(CareToolPickTest, ABandagePieceNeverLaidGoesBackToItsItem) {
+  enterRoom(KITTY);
+  fixBones();
+  pressItem(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
+  ASSERT_FALSE(choices.empty());
+  tapAt(centreOf(*choices.front()));
+  ASSERT_EQ(currentTool(), nullptr) << "the colour is chosen";
+  const auto bandageItem = std::dynamic_pointer_cast<SequencingItem>(item(ToolsEnum::BANDAGE_TOOL));
+  const auto firstPiece = bandageItem->shownPicture();
+  const auto bandage = std::dynamic_pointer_cast<BandageTool>(tool(ToolsEnum::BANDAGE_TOOL));
+
+  // Where a new touch is hit before the carried piece jumps to it, it lands on the item beneath
+  // the piece; keeping the piece out of sight for the touch stands for that here.
+  const auto touch = [&](const std::string& key) {
+    bandage->setVisible(false);
+    host->press(itemPoint(key));
+    bandage->setVisible(true);
+  };
+  touch(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  ASSERT_TRUE(bandage->carrying());
+  ASSERT_EQ(currentTool(), bandage);
+  const auto secondPiece = bandageItem->shownPicture();
+  ASSERT_NE(secondPiece, firstPiece);
+  touch(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  EXPECT_TRUE(bandage->carrying());
+  EXPECT_EQ(bandageItem->shownPicture(), secondPiece) << "the same piece is carried";
+
+  touch(ToolsEnum::SPONGE_TOOL);
+  ASSERT_EQ(currentTool(), tool(ToolsEnum::SPONGE_TOOL));
+  EXPECT_EQ(bandageItem->shownPicture(), firstPiece) << "the piece went back";
+  lift();
+}
+
 }  // namespace

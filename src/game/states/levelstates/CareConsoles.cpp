@@ -17,6 +17,7 @@
 #include "data/ToolsEnum.h"
 #include "levels/CareLevel.h"
 #include "mobile/utils/AssetFactory.h"
+#include "states/levelstates/CarePetParts.h"
 #include "tools/BandageTool.h"
 #include "tools/MultipleBandageTool.h"
 #include "tools/PlasterTool.h"
@@ -65,11 +66,6 @@ Items plasterItems(const PlastersComponent& plasters, bool spent) {
   return items;
 }
 
-template <class T>
-std::shared_ptr<T> componentOf(const std::shared_ptr<GenericCharacter>& pet, const char* key) {
-  return pet ? std::dynamic_pointer_cast<T>(pet->getComponent(key)) : nullptr;
-}
-
 }  // namespace
 
 std::shared_ptr<ColorConsole> CareState::openConsole(const char* tool) {
@@ -89,7 +85,7 @@ std::shared_ptr<ColorConsole> CareState::openConsole(const char* tool) {
 }
 
 void CareState::showColorConsole() {
-  const auto bandages = componentOf<BandagesComponent>(character, ToolsEnum::BANDAGES_COMPONENT);
+  const auto bandages = petPart<BandagesComponent>(character, ToolsEnum::BANDAGES_COMPONENT);
   if (!bandages) return;
   const auto console = openConsole(ToolsEnum::BANDAGE_TOOL);
   console->itemClicked.addOnce(shared_from_this(), &CareState::setBandageColor);
@@ -98,7 +94,7 @@ void CareState::showColorConsole() {
 
 void CareState::showMultiColorConsole() {
   const auto bandages =
-      componentOf<ChipBandagesComponent>(character, ToolsEnum::MULTIPLE_BANDAGES_COMPONENT);
+      petPart<ChipBandagesComponent>(character, ToolsEnum::MULTIPLE_BANDAGES_COMPONENT);
   const auto tool = std::dynamic_pointer_cast<MultipleBandageTool>(currentTool);
   if (!bandages || !tool) return;
   const auto console = openConsole(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
@@ -107,7 +103,7 @@ void CareState::showMultiColorConsole() {
 }
 
 void CareState::showPlasterConsole() {
-  const auto plasters = componentOf<PlastersComponent>(character, ToolsEnum::PLASTERS_COMPONENT);
+  const auto plasters = petPart<PlastersComponent>(character, ToolsEnum::PLASTERS_COMPONENT);
   if (!plasters) return;
   const bool spent = character->checkQuest(QuestEnum::QUEST_PLASTERS);
   const auto console = openConsole(ToolsEnum::PLASTER_TOOL);

@@ -36,8 +36,12 @@ void pop(const std::shared_ptr<GenericButton>& target, double scale, double dela
                 {.delay = delay, .ease = rt::ease::elasticOut});
 }
 
+std::shared_ptr<GalleryComponent> outfitOf(const GenericCharacter& pet, const char* component) {
+  return std::dynamic_pointer_cast<GalleryComponent>(pet.getComponent(component));
+}
+
 int currentItemOf(const GenericCharacter& pet, const char* component) {
-  const auto outfit = std::dynamic_pointer_cast<GalleryComponent>(pet.getComponent(component));
+  const auto outfit = outfitOf(pet, component);
   return outfit ? outfit->getCurrentItemID() : -1;
 }
 
@@ -61,8 +65,7 @@ void CareState::onDressUpPressed(const std::string& id) {
   const char* key = id == ToolsEnum::ACCESORIES_TOOL ? ToolsEnum::ACCESORIES_COMPONENT
                                                      : ToolsEnum::CLOTHING_COMPONENT;
   if (!character) return;
-  if (const auto outfit = std::dynamic_pointer_cast<GalleryComponent>(character->getComponent(key)))
-    outfit->showNextItem();
+  if (const auto outfit = outfitOf(*character, key)) outfit->showNextItem();
 }
 
 void CareState::showCheckButton() {

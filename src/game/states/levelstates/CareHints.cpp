@@ -12,6 +12,7 @@
 #include "levels/CareLevel.h"
 #include "menu/listitems/CollectionItem.h"
 #include "menu/listitems/SequencingItem.h"
+#include "states/levelstates/CarePetParts.h"
 #include "tools/GenericTool.h"
 
 namespace {
@@ -40,20 +41,19 @@ const PickUpRow* pickUpRowOf(const std::string& tool) {
   return nullptr;
 }
 
-std::shared_ptr<TutorialComponent> tutorialOf(const GenericCharacter& pet) {
-  return std::dynamic_pointer_cast<TutorialComponent>(
-      pet.getComponent(ToolsEnum::TUTORIAL_COMPONENT));
+std::shared_ptr<TutorialComponent> tutorialOf(const std::shared_ptr<GenericCharacter>& pet) {
+  return petPart<TutorialComponent>(pet, ToolsEnum::TUTORIAL_COMPONENT);
 }
 
-std::optional<std::string> questOf(const GenericCharacter& pet, const std::string& tool) {
+std::optional<std::string> questOf(const std::shared_ptr<GenericCharacter>& pet,
+                                   const std::string& tool) {
   const auto hints = tutorialOf(pet);
   return hints ? hints->getQuest(tool) : std::nullopt;
 }
 
 // The bag has nothing to point at until the droppings are out.
-bool droppingsOut(const GenericCharacter& pet) {
-  const auto pill =
-      std::dynamic_pointer_cast<PillComponent>(pet.getComponent(ToolsEnum::PILL_COMPONENT));
+bool droppingsOut(const std::shared_ptr<GenericCharacter>& pet) {
+  const auto pill = petPart<PillComponent>(pet, ToolsEnum::PILL_COMPONENT);
   return pill && pill->isPoop;
 }
 
@@ -64,7 +64,7 @@ void CareState::showTutorial() {
     showShelfTutorial();
     return;
   }
-  if (character && character->checkQuest(questOf(*character, currentTool->id)) &&
+  if (character && character->checkQuest(questOf(character, currentTool->id)) &&
       !currentTool->isAnimating)
     showShelfTutorial();
 }
@@ -74,7 +74,7 @@ void CareState::showShelfTutorial() {
   if (!tutorial || !level || !character) return;
   tutorial->stopTutorial();
   for (const auto& item : level->menu->getItems()) {
-    if (character->checkQuest(questOf(*character, item->id()))) continue;
+    if (character->checkQuest(questOf(character, item->id()))) continue;
     // A shut or blocked item cannot be taken; pointing at it would leave a child pressing in vain.
     if (item->restricted() || item->blocked()) continue;
     if (dynamic_cast<const CollectionItem*>(item.get())) {
@@ -94,9 +94,9 @@ void CareState::showShelfTutorial() {
 void CareState::showPickUpHint(const std::string& id) {
   const auto* row = pickUpRowOf(id);
   if (!row || !tutorial || !currentTool || !character) return;
-  if (character->checkQuest(questOf(*character, id))) return;
-  if (id == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(*character)) return;
-  const auto hints = tutorialOf(*character);
+  if (character->checkQuest(questOf(character, id))) return;
+  if (id == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) return;
+  const auto hints = tutorialOf(character);
   const auto point = hints ? hints->getPoint(id) : std::nullopt;
   if (!point) return;
   if (row->hint == PickUpHint::FromToolToPoint)
