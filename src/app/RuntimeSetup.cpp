@@ -3,6 +3,7 @@
 #include "runtime/anim/Clock.h"
 #include "runtime/device/Random.h"
 #include "runtime/render/CairoText.h"
+#include "runtime/render/RenderToImage.h"
 #include "runtime/services/CameraRoll.h"
 #include "runtime/services/OneShotTimer.h"
 #include "runtime/services/ServicesSetup.h"
@@ -17,6 +18,7 @@ void setUpRuntime(const AppOptions& options) {
   if (options.seed) rt::seedRandom(*options.seed);
   // Text is measured with the font it is drawn in, headless or not.
   rt::installCairoTextMeasurer();
+  rt::installOffscreenDrawer();
   rt::setUpServices(
       {options.dataDir ? std::filesystem::path(*options.dataDir) : rt::defaultDataDirectory(),
        options.headless});

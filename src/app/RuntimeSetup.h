@@ -6,7 +6,8 @@
 namespace app {
 
 // Points the runtime's process-wide services at what this run uses: the random seed, the data
-// folder (analytics, snapshots, URL opening) and the sound device.
+// folder (analytics, snapshots, URL opening), the sound device, and the text and off-screen
+// drawing of the renderer.
 void setUpRuntime(const AppOptions& options);
 
 // The runtime's per-frame work, the same in both hosts: finished camera-roll saves are delivered

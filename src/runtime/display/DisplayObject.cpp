@@ -66,6 +66,7 @@ void DisplayObject::copyPropertiesTo(DisplayObject& out) const {
   out.alpha_ = alpha_;
   out.visible_ = visible_;
   out.mouseEnabled_ = mouseEnabled_;
+  out.pointerThrough_ = pointerThrough_;
   out.name_ = name_;
   out.id_ = id_;
   out.artKey_ = artKey_;

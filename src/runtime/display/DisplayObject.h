@@ -116,6 +116,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Input flags: whether this object takes pointer events itself.
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+  // Whether presses go through this object and all inside it to what lies below, as if it were
+  // not there; with input merely off, a press on its content goes to the nearest ancestor that
+  // takes presses (its layer, say).
+  bool pointerThrough() const { return pointerThrough_; }
+  void setPointerThrough(bool v) { pointerThrough_ = v; }
   PointerSignals& pointer();
   bool hasPointerSignals() const { return pointer_ != nullptr; }
 
@@ -192,6 +197,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, alpha_ = 1;
   bool visible_ = true;
   bool mouseEnabled_ = true;
+  bool pointerThrough_ = false;
   std::string name_, id_, artKey_;
   Tint tint_;
   ColorMultiplier colorMultiplier_;

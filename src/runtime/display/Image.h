@@ -26,4 +26,12 @@ struct Image {
   }
 };
 
+// 0xAARRGGBB with straight alpha as a premultiplied pixel.
+inline std::uint32_t premultiplied(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (scale((argb >> 16) & 0xFF) << 16) | (scale((argb >> 8) & 0xFF) << 8) |
+         scale(argb & 0xFF);
+}
+
 }  // namespace rt

@@ -12,7 +12,7 @@ struct Search {
 
   // `local` is the point in the object's own space.
   Found visit(const DisplayObject& o, Point local, bool childrenMayTake) {
-    if (!o.visible() || o.isMask()) return Found::Miss;
+    if (!o.visible() || o.isMask() || o.pointerThrough()) return Found::Miss;
     if (const auto& sr = o.scrollRect();
         sr && !Rect::of(sr->x, sr->y, sr->width, sr->height).contains(local))
       return Found::Miss;

@@ -9,7 +9,8 @@ namespace rt {
 
 // Which object a press, move or release at a stage point is for. Promises:
 // - only what is drawn can be hit: hidden objects (or with a hidden ancestor), masks, content
-//   outside its object's mask or scroll rectangle and objects scaled to nothing are passed over;
+//   outside its object's mask or scroll rectangle, objects scaled to nothing and objects that let
+//   the pointer through (with all inside them) are passed over;
 //   alpha 0 is still hit;
 // - an object takes events when its mouseEnabled is on and no ancestor has mouseChildren off;
 // - the search runs from the top of the tree down; the first object that takes events and has

@@ -14,7 +14,7 @@ namespace rt {
 std::shared_ptr<Image> renderToImage(const DisplayObject& object, int width, int height,
                                      std::uint32_t fill, const Matrix& matrix = {});
 
-// 0xAARRGGBB with straight alpha as a premultiplied pixel.
-std::uint32_t premultiplied(std::uint32_t argb);
+// Makes drawOffscreen (runtime/display/OffscreenPicture.h) draw with renderToImage.
+void installOffscreenDrawer();
 
 }  // namespace rt

@@ -30,6 +30,7 @@ struct Pending {
 };
 
 struct Queue {
+  bool supported = true;
   std::filesystem::path folder;
   std::vector<Pending> pending;
 };
@@ -40,6 +41,7 @@ Queue& queue() {
     // Dropping the futures waits for their threads, so no write outlives the reset.
     queue().pending.clear();
     queue().folder.clear();
+    queue().supported = true;
   });
   return q;
 }
@@ -91,6 +93,14 @@ Saved save(const std::filesystem::path& folder, const Image& picture) {
 }
 
 }  // namespace
+
+bool CameraRoll::isSupported() {
+  return queue().supported;
+}
+
+void setCameraRollSupported(bool supported) {
+  queue().supported = supported;
+}
 
 std::shared_ptr<CameraRoll> CameraRoll::create() {
   return rt::create<CameraRoll>();

@@ -20,7 +20,8 @@ namespace rt {
 class CameraRoll : public std::enable_shared_from_this<CameraRoll> {
  public:
   explicit CameraRoll(CreateKey) {}
-  static bool isSupported() { return true; }
+  // The desktop's roll always accepts pictures, unless a test said otherwise.
+  static bool isSupported();
   static std::shared_ptr<CameraRoll> create();
 
   // Saves a copy of the picture into the folder current at this call.
@@ -33,6 +34,9 @@ class CameraRoll : public std::enable_shared_from_this<CameraRoll> {
   Signal<const std::string&> complete_;
   Signal<const std::string&> error_;
 };
+
+// For tests of a device whose roll accepts no pictures; the test reset makes it accept them again.
+void setCameraRollSupported(bool supported);
 
 // The folder pictures go to; the host sets it from the run's options at start-up.
 void setCameraRollFolder(std::filesystem::path folder);

@@ -1,7 +1,6 @@
 #include "CareLevelPlay.h"
 
 #include "data/AppData.h"
-#include "levels/levelselect/LevelSelectButton.h"
 #include "levels/levelselect/LevelSelectMap.h"
 
 namespace {
@@ -12,8 +11,11 @@ double mapButtonWidth(CareVisit& visit, int level) {
   if (level >= static_cast<int>(table.size())) return 0;
   const std::string picture = table[static_cast<std::size_t>(level)].artKey;
   const auto tree = visit.look();
-  const auto i = tree.findKey(picture);
-  return i ? tree.at(*i).width : 0;
+  for (std::size_t i = 0; i < tree.nodes().size(); ++i)
+    if (tree.at(i).className == "LevelSelectButton" &&
+        tree.below(i, [&](const TreeNode& n) { return n.key == picture; }))
+      return tree.at(i).width;
+  return 0;
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
   result.fault = pet.cure(visit);
   if (result.fault.empty() && !visit.dressUpAndFinish(ACCESSORY_PRESSES, CLOTHES_PRESSES))
     result.fault = "the dressing up did not lead back to the map";
-  visit.play().wait(1);
+  // The next level's button grows to its reachable size.
+  visit.play().wait(2);
   const auto app = AppData::getInstance();
   const auto careID = static_cast<std::size_t>(pet.level / 2);
   const auto& done = app->getLevelsCompletion();
@@ -39,8 +42,8 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
   if (app->getCharacterAccesory().size() > careID)
     result.accessory = app->getCharacterAccesory()[careID];
   const double width = mapButtonWidth(visit, pet.level + 1);
-  result.nextUnlocked =
-      lockedWidth > 0 && width > lockedWidth / LevelSelectButton::UNPLAYABLE_SCALE * 0.95;
+  // A level made reachable grows from its locked size (and may show its wings).
+  result.nextUnlocked = lockedWidth > 0 && width > lockedWidth * 1.1;
   return result;
 }
 

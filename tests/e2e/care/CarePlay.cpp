@@ -36,9 +36,11 @@ CarePlay::CarePlay(Start start)
     : start_(start),
       h_(GameHarness::Options{.width = start.width, .height = start.height, .dataFolder = {}}) {
   AppData::setDataFolder(h_.dataFolder());
-  for (int i = 0; i < start_.levelsDone; ++i)
-    AppData::getInstance()->storeLevelCompletion(i, true);
-  AppData::getInstance()->saveData();
+  if (!start_.firstStart) {
+    for (int i = 0; i < start_.levelsDone; ++i)
+      AppData::getInstance()->storeLevelCompletion(i, true);
+    AppData::getInstance()->saveData();
+  }
   startRecord_ = h_.dataFolder().string() + "-start";
   std::filesystem::remove_all(startRecord_);
   std::filesystem::copy(h_.dataFolder(), startRecord_, std::filesystem::copy_options::recursive);

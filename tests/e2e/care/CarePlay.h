@@ -17,6 +17,8 @@ class CarePlay {
   struct Start {
     // Levels saved as completed before the game starts, in map order.
     int levelsDone = 0;
+    // No saved record at all: the game's very first start.
+    bool firstStart = false;
     unsigned seed = 5;
     int width = 1024;
     int height = 768;

@@ -14,12 +14,16 @@ constexpr double BUTTON_ANSWER = 0.4;
 constexpr double FLIGHT = 30;
 constexpr double MAP_SETTLES = 12;
 // The three panels have come in by then.
-constexpr double COMIC_READ = 5.5;
+constexpr double COMIC_READ = 8;
 constexpr const char* BACKGROUND_LAYER = "com.quillfen.components.display.background_layer";
 
 bool isMap(const Tree& tree) {
   return tree.find([](const TreeNode& n) { return n.className == "LevelSelectMap" && n.shown; })
       .has_value();
+}
+
+bool isTray(const TreeNode& n) {
+  return n.key == "tools.tray_view" || n.key == "tools.bin_view";
 }
 
 // Whether the shutter in front of the object stands open.
@@ -47,6 +51,20 @@ std::optional<TreeNode> comicNext(const Tree& tree) {
       tree.below(*layer, [](const TreeNode& n) { return n.key == NEXT_PICTURE && n.shown; });
   if (!next) return std::nullopt;
   return tree.at(*next);
+}
+
+// The picture the collection shows now, by its position among the collection's pictures.
+int shownItem(const Tree& tree, const TreeNode& collection) {
+  const auto i = tree.find([&](const TreeNode& n) {
+    return n.className == "CollectionItem" && n.x == collection.x && n.y == collection.y;
+  });
+  if (!i) return -1;
+  const auto picture = tree.below(*i, [](const TreeNode& n) { return !n.key.empty(); });
+  if (!picture) return -1;
+  const auto& items = tree.at(*picture).children;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (tree.at(items[k]).shown) return static_cast<int>(k);
+  return -1;
 }
 
 }  // namespace
@@ -85,14 +103,21 @@ bool CareVisit::toTheMap() {
   return isMap(look());
 }
 
-bool CareVisit::intoTheRoom(const std::string& mapButtonArt) {
+bool CareVisit::intoTheRoom(const std::string& mapButtonArt, Comic comic) {
   const auto tree = look();
   const auto picture =
       tree.find([&](const TreeNode& n) { return n.key == mapButtonArt && n.shown; });
   if (!picture) return false;
   play_.tapAt(tree.at(*picture));
   if (!waitFor([](const Tree& t) { return comicNext(t).has_value(); }, FLIGHT)) return false;
-  play_.wait(COMIC_READ);
+  const auto panels = [](const Tree& t) {
+    int shown = 0;
+    for (const auto& n : t.nodes())
+      shown += n.className == "ComicPicture" && n.shown && n.alpha > 0.99;
+    return shown;
+  };
+  if (comic == Comic::Read) waitFor([&](const Tree& t) { return panels(t) == 3; }, COMIC_READ);
+  panelsSeen_ = panels(look());
   const auto next = comicNext(look());
   if (!next) return false;
   play_.tapAt(*next);
@@ -145,20 +170,25 @@ std::optional<TreeNode> CareVisit::shelfItem(const std::string& picture) {
   return std::nullopt;
 }
 
+// The tool taken last is the topmost on its layer.
 std::optional<TreeNode> CareVisit::tool() {
   const auto tree = look();
   const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
   if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
-  return tree.at(tree.at(*layer).children.front());
+  return tree.at(tree.at(*layer).children.back());
 }
 
-std::optional<TreeNode> CareVisit::toolSpot() {
+std::optional<TreeNode> CareVisit::toolSpot(const std::string& spotName) {
   const auto tree = look();
   const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
   if (!layer || tree.at(*layer).children.empty()) return std::nullopt;
-  const auto top = tree.at(*layer).children.front();
-  if (const auto spot = tree.below(top, [](const TreeNode& n) { return n.name == "hotspot"; }))
-    return tree.at(*spot);
+  // The tray the pliers or the poop bag drop into has a hit area of its own.
+  for (const auto part : tree.at(tree.at(*layer).children.back()).children) {
+    if (isTray(tree.at(part))) continue;
+    if (tree.at(part).name == spotName) return tree.at(part);
+    if (const auto spot = tree.below(part, [&](const TreeNode& n) { return n.name == spotName; }))
+      return tree.at(*spot);
+  }
   return std::nullopt;
 }
 
@@ -166,16 +196,75 @@ bool CareVisit::toolOut() {
   return tool().has_value();
 }
 
-bool CareVisit::take(const std::string& picture) {
+bool CareVisit::take(const std::string& picture, const std::string& spotName) {
   const auto item = shelfItem(picture);
-  if (!item) return false;
-  finger_ = {item->centreX(), item->centreY()};
+  return item && take(*item, spotName);
+}
+
+std::optional<TreeNode> CareVisit::shelfItemOfKind(const std::string& className) {
+  const auto tree = look();
+  for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
+    if (tree.at(i).className != className || !tree.at(i).shown || !openShutterOver(tree, i))
+      continue;
+    if (const auto picture =
+            tree.below(i, [](const TreeNode& n) { return !n.key.empty() && n.shown; }))
+      return tree.at(*picture);
+  }
+  return std::nullopt;
+}
+
+std::optional<TreeNode> CareVisit::toolPart(const std::string& name) {
+  const auto tree = look();
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
+  if (!layer) return std::nullopt;
+  const auto found =
+      tree.below(*layer, [&](const TreeNode& n) { return n.name == name && n.shown; });
+  if (!found) return std::nullopt;
+  return tree.at(*found);
+}
+
+std::vector<TreeNode> CareVisit::toolParts(const std::string& name) {
+  const auto tree = look();
+  std::vector<TreeNode> out;
+  const auto layer = tree.find([](const TreeNode& n) { return n.name == TOOLS_LAYER; });
+  if (!layer) return out;
+  std::vector<std::size_t> todo{*layer};
+  while (!todo.empty()) {
+    const auto i = todo.front();
+    todo.erase(todo.begin());
+    for (const auto child : tree.at(i).children) {
+      if (tree.at(child).name == name) out.push_back(tree.at(child));
+      todo.push_back(child);
+    }
+  }
+  return out;
+}
+
+std::optional<TreeNode> CareVisit::waitForToolPart(const std::string& name, double seconds) {
+  for (double waited = 0; waited <= seconds; waited += 0.1) {
+    if (const auto part = toolPart(name); part && part->alpha > 0.5) return part;
+    play_.wait(0.1);
+  }
+  return std::nullopt;
+}
+
+std::optional<TreeNode> CareVisit::trayHotspot() {
+  const auto tree = look();
+  const auto tray = tree.find(
+      [](const TreeNode& n) { return n.key == "tools.tray_view" || n.key == "tools.bin_view"; });
+  if (!tray) return std::nullopt;
+  const auto spot = tree.below(*tray, [](const TreeNode& n) { return n.name == "hotspot"; });
+  return spot ? std::optional<TreeNode>(tree.at(*spot)) : std::nullopt;
+}
+
+bool CareVisit::take(const TreeNode& item, const std::string& spotName) {
+  finger_ = {item.centreX(), item.centreY()};
   play_.press(finger_);
   held_ = true;
   // The tool jumps under the finger on the next move.
   play_.move(finger_);
   spotOffset_ = {};
-  if (const auto spot = toolSpot())
+  if (const auto spot = toolSpot(spotName))
     spotOffset_ = {spot->centreX() - finger_.x, spot->centreY() - finger_.y};
   return toolOut();
 }
@@ -207,17 +296,31 @@ void CareVisit::aimAt(rt::Point target, double pixelsPerFrame) {
   finger_ = to;
 }
 
+void CareVisit::aimAtByFinger(const TreeNode& node) {
+  const rt::Point spot = spotOffset_;
+  spotOffset_ = {};
+  aimAt(node);
+  spotOffset_ = spot;
+}
+
 void CareVisit::rub(const TreeNode& node, int strokes) {
   const double cx = node.centreX(), cy = node.centreY();
   const double dx = std::max(4.0, node.width / 3), dy = std::max(4.0, node.height / 3);
-  aimAt({cx, cy});
-  for (int i = 0; i < strokes; ++i) {
-    aimAt({cx - dx, cy - dy}, 8);
-    aimAt({cx + dx, cy + dy}, 8);
-    aimAt({cx + dx, cy - dy}, 8);
-    aimAt({cx - dx, cy + dy}, 8);
+  // Some tools treat at their hit spot, others at the finger: both go over the part.
+  const rt::Point spot = spotOffset_;
+  for (const rt::Point by : {spot, rt::Point{}}) {
+    spotOffset_ = by;
+    aimAt({cx, cy});
+    for (int i = 0; i < strokes; ++i) {
+      aimAt({cx - dx, cy - dy}, 8);
+      aimAt({cx + dx, cy + dy}, 8);
+      aimAt({cx + dx, cy - dy}, 8);
+      aimAt({cx - dx, cy + dy}, 8);
+    }
+    aimAt({cx, cy}, 8);
+    if (spot.x == 0 && spot.y == 0) break;
   }
-  aimAt({cx, cy}, 8);
+  spotOffset_ = spot;
 }
 
 void CareVisit::letGo() {
@@ -250,6 +353,18 @@ bool CareVisit::chooseInConsole(int choice) {
   return true;
 }
 
+bool CareVisit::pressCollection(const TreeNode& collection) {
+  // A thin picture (a pair of glasses) takes a tap only where it is drawn: its middle first, then
+  // across it.
+  const int before = shownItem(look(), collection);
+  for (const double across : {0.5, 0.2, 0.8, 0.35, 0.65}) {
+    play_.tap({collection.x + collection.width * across, collection.centreY()});
+    play_.wait(0.6);
+    if (shownItem(look(), collection) != before) return true;
+  }
+  return false;
+}
+
 bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
   const auto collectionsOpen = [](const Tree& t) {
     int open = 0;
@@ -266,14 +381,10 @@ bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
   if (collections.size() != 2) return false;
   std::sort(collections.begin(), collections.end(),
             [](const TreeNode& a, const TreeNode& b) { return a.y < b.y; });
-  for (int i = 0; i < accessoryPresses; ++i) {
-    play_.tapAt(collections[0]);
-    play_.wait(0.6);
-  }
-  for (int i = 0; i < clothesPresses; ++i) {
-    play_.tapAt(collections[1]);
-    play_.wait(0.6);
-  }
+  for (int i = 0; i < accessoryPresses; ++i)
+    if (!pressCollection(collections[0])) return false;
+  for (int i = 0; i < clothesPresses; ++i)
+    if (!pressCollection(collections[1])) return false;
   if (!waitFor([](const Tree& t) { return t.shows(CHECK_PICTURE); }, 2)) return false;
   play_.wait(0.5);
   play_.tapAt(*button(CHECK_PICTURE));

@@ -19,8 +19,12 @@ class CareVisit {
   bool fromTheMap(const std::string& mapButtonArt);
   // Play from the cover: true when the map shows.
   bool toTheMap();
+  // How the level's comic is met: read to its last panel, or skipped as soon as next shows.
+  enum class Comic { Read, Skipped };
   // The map's button for the level, the flight, the comic and its next: true when the room shows.
-  bool intoTheRoom(const std::string& mapButtonArt);
+  bool intoTheRoom(const std::string& mapButtonArt, Comic comic = Comic::Read);
+  // The comic's panels fully shown when next was tapped.
+  int panelsSeen() const { return panelsSeen_; }
 
   // The stage now.
   Tree look() { return play_.look(); }
@@ -32,12 +36,25 @@ class CareVisit {
 
   // Presses the shelf item and keeps the finger down; false when it is not shown or no tool
   // came into the hand.
-  bool take(const std::string& picture);
+  bool take(const std::string& picture, const std::string& spotName = "hotspot");
+  bool take(const TreeNode& item, const std::string& spotName = "hotspot");
+  // The shown picture of the first shelf item of this kind whose shutter is open.
+  std::optional<TreeNode> shelfItemOfKind(const std::string& className);
+  // A part of the tool out (in the hand or on the pet), by name.
+  std::optional<TreeNode> toolPart(const std::string& name);
+  // Every part of the tool out with that name, shown or not, in order.
+  std::vector<TreeNode> toolParts(const std::string& name);
+  // Waits until the part shows on the tool; none when it never does.
+  std::optional<TreeNode> waitForToolPart(const std::string& name, double seconds);
+  // The hit area of the tray the pliers drop their catch in.
+  std::optional<TreeNode> trayHotspot();
   // Presses a tool that waits on the pet and keeps the finger down; false when none waits.
   bool takeUpAgain();
   // Moves the held finger so the tool's hit spot glides to the point.
   void aimAt(rt::Point target, double pixelsPerFrame = 14);
   void aimAt(const TreeNode& node) { aimAt({node.centreX(), node.centreY()}); }
+  // Moves the held finger itself to the part.
+  void aimAtByFinger(const TreeNode& node);
   // Rubs the hit spot back and forth over the part.
   void rub(const TreeNode& node, int strokes = 3);
   void letGo();
@@ -54,10 +71,12 @@ class CareVisit {
 
  private:
   std::optional<TreeNode> tool();
-  std::optional<TreeNode> toolSpot();
+  std::optional<TreeNode> toolSpot(const std::string& spotName = "hotspot");
   void tapPicture(const TreeNode& picture);
   // A shown shared button by its picture.
   std::optional<TreeNode> button(const std::string& picture);
+  // Taps the collection until its picture steps on; false when it never does.
+  bool pressCollection(const TreeNode& collection);
   bool waitFor(const std::function<bool(const Tree&)>& ready, double seconds);
 
   CarePlay& play_;
@@ -65,4 +84,5 @@ class CareVisit {
   rt::Point finger_;
   rt::Point spotOffset_;
   bool held_ = false;
+  int panelsSeen_ = 0;
 };

@@ -14,13 +14,9 @@ struct PetTreatment {
   const char* mapButton;  // the picture of its button on the map
   int level;              // its place in map order
   std::function<std::string(CareVisit&)> cure;
-  // Its script plays the level to its end.
-  bool plays = false;
 
   friend void PrintTo(const PetTreatment& p, std::ostream* out) { *out << p.pet; }
 };
 
 // The six care levels in map order.
 const std::vector<PetTreatment>& petTreatments();
-// Those whose scripts play the level to its end.
-std::vector<PetTreatment> playablePets();

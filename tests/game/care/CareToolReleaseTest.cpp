@@ -111,7 +111,9 @@ TEST_F(CareToolReleaseTest, ACompletedToolIsPutAwayAndTheStageFinishesItsWork) {
     ASSERT_EQ(currentTool(), tool(c.key)) << c.key;
     finish();
     expectPutAway(c.key);
-    if (c.questAfter) EXPECT_TRUE(pet().checkQuest(c.questAfter)) << c.key;
+    if (c.questAfter) {
+      EXPECT_TRUE(pet().checkQuest(c.questAfter)) << c.key;
+    }
     lift();
   }
 }
@@ -184,9 +186,10 @@ TEST_F(CareToolReleaseTest, TheSyringeWaitsAfterAnInjectionUntilPressedAgain) {
   expectPutAway(ToolsEnum::SERINGE_TOOL);
 }
 
-// The polish waits after its strokes just as the syringe does after an injection.
+// The polish waits after its strokes just as the syringe does after an injection (the pony: its
+// one hoof leaves the quest open, so the wait runs its full length).
 TEST_F(CareToolReleaseTest, ThePolishWaitsAfterItsStrokesUntilPressedAgain) {
-  enterRoom(CHIPMUNK);
+  enterRoom(PONY);
   const auto wetting = component<WettingComponent>(ToolsEnum::WETTING_COMPONENT);
   for (auto& spot : wetting->getDirtiness())
     spot.isWashable = true;

@@ -57,6 +57,8 @@ TEST(PointerTarget, WhatIsDrawnAndWhereDecidesWhatIsHit) {
        [](rt::Container& h, rt::Shape&) { h.setMask(Scene::box("m", 70, 70, 10, 10)); }, "below"},
       {"masked here",
        [](rt::Container& h, rt::Shape&) { h.setMask(Scene::box("m", 40, 40, 20, 20)); }, "child"},
+      {"ancestor lets the pointer through",
+       [](rt::Container& h, rt::Shape&) { h.setPointerThrough(true); }, "below"},
   };
   for (const auto& c : cases) {
     Scene s;
@@ -67,6 +69,25 @@ TEST(PointerTarget, WhatIsDrawnAndWhereDecidesWhatIsHit) {
     s.stage->addChild(holder);
     c.change(*holder, *child);
     EXPECT_EQ(targetName(s, 50, 50), c.target) << c.what;
+  }
+}
+
+// A picture over the screen on a layer that takes presses: with its input off, its layer takes
+// the press; letting the pointer through, the layer beneath gets it.
+TEST(PointerTarget, APictureThatLetsThePointerThroughHidesNothingOnTheLayersBeneath) {
+  for (const bool through : {false, true}) {
+    Scene s;
+    auto lower = Scene::group("lower");
+    lower->addChild(Scene::box("beneath", 0, 0, 100, 100));
+    auto upper = Scene::group("upper");
+    auto cover = Scene::box("cover", 0, 0, 200, 200);
+    cover->setMouseEnabled(false);
+    cover->setPointerThrough(through);
+    upper->addChild(cover);
+    s.stage->addChild(lower);
+    s.stage->addChild(upper);
+    EXPECT_EQ(targetName(s, 50, 50), through ? "beneath" : "upper");
+    EXPECT_EQ(targetName(s, 150, 150), through ? "stage" : "upper");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestShapes.h"
+#include "runtime/display/OffscreenPicture.h"
 
 namespace {
 
@@ -59,6 +60,21 @@ TEST(RenderToImageTest, HonoursAMaskThatIsAChildOfTheDrawnObject) {
   EXPECT_EQ(image->at(12, 10), 0xffffffffu);
   EXPECT_EQ(image->at(20, 10), 0xff3d8fd6u);
   EXPECT_EQ(image->at(30, 10), 0xffffffffu);
+}
+
+TEST(RenderToImageTest, OffscreenDrawingDrawsOnlyOnceTheRendererIsInstalled) {
+  auto root = rt::make<rt::Container>();
+  root->addChild(box(0, 0, 4, 4, 0xff0000));
+  rt::setOffscreenDrawer({});
+  const auto before = rt::drawOffscreen(*root, 8, 8, 0xffffffff);
+  ASSERT_EQ(before->width, 8);
+  EXPECT_EQ(before->at(1, 1), 0xffffffffu) << "nothing to draw with yet";
+
+  rt::installOffscreenDrawer();
+  const auto after = rt::drawOffscreen(*root, 8, 8, 0xffffffff, rt::Matrix::translation(2, 0));
+  EXPECT_EQ(after->pixels,
+            rt::renderToImage(*root, 8, 8, 0xffffffff, rt::Matrix::translation(2, 0))->pixels);
+  EXPECT_EQ(after->at(3, 1), 0xffff0000u);
 }
 
 }  // namespace

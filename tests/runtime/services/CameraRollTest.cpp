@@ -86,6 +86,14 @@ TEST_F(CameraRollTest, ARollLetGoWhileSavingStillDeliversItsNotice) {
   EXPECT_EQ(notices, 1);
 }
 
+TEST_F(CameraRollTest, ARollMadeToTakeNoPicturesTakesThemAgainAfterTheReset) {
+  EXPECT_TRUE(rt::CameraRoll::isSupported());
+  rt::setCameraRollSupported(false);
+  EXPECT_FALSE(rt::CameraRoll::isSupported());
+  rt::resetAll();
+  EXPECT_TRUE(rt::CameraRoll::isSupported());
+}
+
 TEST(CameraRollFolder, FollowsThePicturesFolderOfTheDesktop) {
   struct Case {
     std::optional<std::string> pictures;

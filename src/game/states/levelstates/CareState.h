@@ -105,8 +105,8 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   std::shared_ptr<ColorConsole> openConsole(const char* tool);
   // The console's tool is not the one in hand any more: the answer came late.
   bool consoleAnsweredLate() const;
-  // What closing leaves: the console's own item a step back, the flag clear, no answer pending;
-  // the shelf's lock belongs to the tool in hand.
+  // What closing leaves: the console's own item a step back, the flag clear, no answer pending,
+  // and the shelf unlocked unless another tool has taken it since.
   void endConsole();
 
   // Cure, dressing up and the end.
