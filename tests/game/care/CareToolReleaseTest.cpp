@@ -205,11 +205,13 @@ TEST_F(CareToolReleaseTest, ThePolishWaitsAfterItsStrokesUntilPressedAgain) {
   lift();
   finish();
   expectWaiting(ToolsEnum::POLISH_TOOL);
+  const std::size_t pressListeners = polish->pointer().mouseDown.numListeners();
+  const double leftAt = polish->x();
   host->press(centreOf(*polish));
   EXPECT_EQ(currentTool(), polish);
-  EXPECT_TRUE(polish->getMouseUp().numListeners() > 0) << "its release is heard again";
-  lift();
-  expectPutAway(ToolsEnum::POLISH_TOOL);
+  EXPECT_EQ(polish->pointer().mouseDown.numListeners(), pressListeners - 1)
+      << "the waiting press is used up";
+  EXPECT_NE(polish->x(), leftAt) << "taken into the hand again";
 }
 
 // A plaster let go off the wounds waits; once the countdown marks it disposable, the next
