@@ -38,13 +38,15 @@ class CarePlay {
   void tapAt(const TreeNode& node) { tap({node.centreX(), node.centreY()}); }
   // Moves the held pointer along the path, one point a frame.
   void moveAlong(const std::vector<rt::Point>& path);
-  // A picture of the stage when the script is replayed by the program; nothing here.
+  // A picture of the stage, now and when the script is replayed by the program.
   void shot(const std::string& fileName);
 
   // The stage as the script's `tree` command writes it.
   Tree look();
 
   GameHarness& harness() { return h_; }
+  // Stage pixels to a design unit: the game fits its 768 units of height to the screen.
+  double unit() const { return start_.height / 768.0; }
   const Start& start() const { return start_; }
   const std::vector<std::string>& lines() const { return lines_; }
   // The script so far, ending with the tree and quit; the record it starts from is startRecord().

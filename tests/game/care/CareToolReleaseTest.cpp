@@ -7,6 +7,7 @@
 
 #include "CareRoomTest.h"
 #include "components/ToolContact.h"
+#include "components/charactercomps/CreamComponent.h"
 #include "components/charactercomps/DirtCheckerComponent.h"
 #include "components/charactercomps/FleasComponent.h"
 #include "components/charactercomps/ShineComponent.h"
@@ -329,6 +330,31 @@ TEST_F(CareToolReleaseTest, TheThermometersReadingBurstsAtTheMouth) {
   frames(1);
   EXPECT_EQ(startsOf("sound.stars_caring_1") - before, 1);
   EXPECT_EQ(currentTool(), tool(ToolsEnum::THERMO_TOOL)) << "a step ends nothing";
+}
+
+// A finished set of the chipmunk's bandages points the hint hand back at the shelf.
+TEST_F(CareToolReleaseTest, AFinishedBandageSetPointsAtTheShelf) {
+  enterRoom(CHIPMUNK);
+  const auto bones = component<XrayComponent>(ToolsEnum::XRAY_COMPONENT);
+  for (int i = 0; i < 10 && !bones->areBonesFixed(); ++i)
+    bones->completeXray();
+  const auto cream = component<CreamComponent>(ToolsEnum::CREAM_COMPONENT);
+  for (int i = 0; i < 20 && !cream->getComplete(); ++i)
+    cream->applyCream(pet());
+  ASSERT_TRUE(cream->getComplete());
+  open(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  pressItem(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  lift();
+  const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
+  ASSERT_FALSE(choices.empty());
+  tapAt(centreOf(*choices.front()));
+  pressItem(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  const auto bandage = tool(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  ASSERT_EQ(currentTool(), bandage);
+  state->getTutorial()->stopTutorial();
+  ASSERT_FALSE(state->getTutorial()->isShowing);
+  bandage->getActionSignal().dispatch();
+  EXPECT_TRUE(state->getTutorial()->isShowing);
 }
 
 }  // namespace
