@@ -68,11 +68,13 @@ std::shared_ptr<Level> startOnStage(rt::HeadlessHost& host, const std::filesyste
   return level;
 }
 
-// One frame: the game's step and the whole stage drawn as the window draws it.
+// One frame: the game's step and the whole stage drawn as the window draws it, keeping pictures
+// of shapes (cache = 1) or also of whole subtrees (2).
 template <class Busy>
 void runFrames(benchmark::State& state, rt::HeadlessHost& host, Busy keepBusy) {
   rt::Image frame(WIDTH, HEIGHT);
-  rt::Renderer renderer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
+  rt::Renderer renderer(static_cast<rt::Renderer::Cache>(state.range(0)),
+                        rt::Renderer::defaultThreads());
   for (auto _ : state) {
     keepBusy();
     host.runFrames(1);
@@ -200,26 +202,41 @@ void BM_BunnyBusyFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KittyBusyFrame)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChipmunkBusyFrame)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BunnyBusyFrame)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PuppyBusyFrame)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PonyBusyFrame)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)

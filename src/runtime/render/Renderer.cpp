@@ -6,11 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/image/CairoHandles.h"
 #include "runtime/render/detail/InkBounds.h"
 #include "runtime/render/detail/OpaqueCovers.h"
+#include "runtime/render/detail/OpaqueImages.h"
 #include "runtime/render/detail/PicturePlan.h"
 #include "runtime/render/detail/ReachCache.h"
 #include "runtime/render/detail/Stamps.h"
@@ -32,16 +34,18 @@ constexpr std::size_t kPictureBytes = std::size_t{48} << 20;
 // Outlines are flattened on first use and kept, and their reach is found once for every band;
 // doing that here, before the bands start, leaves them only reading. Masks of masks play no part
 // in drawing.
-void settle(const DisplayObject& o, ReachCache& reach, bool withMask = true) {
+void settle(const DisplayObject& o, ReachCache& reach, OpaqueImages& opaque, bool withMask = true) {
   if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
     for (const Path& p : shape->paths())
       p.flattened();
     reach.reachOf(*shape);
+  } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+    opaque.note(bitmap->image());
   }
-  if (withMask && o.mask()) settle(*o.mask(), reach, false);
+  if (withMask && o.mask()) settle(*o.mask(), reach, opaque, false);
   if (const auto* c = dynamic_cast<const Container*>(&o))
     for (const auto& child : c->children())
-      settle(*child, reach, withMask);
+      settle(*child, reach, opaque, withMask);
 }
 
 void fillPixels(Image& image, int left, int top, int right, int bottom, std::uint32_t pixel) {
@@ -79,6 +83,7 @@ Renderer::Renderer(Cache cache, int threads)
       texts_(std::make_unique<TextPictures>()),
       reach_(std::make_unique<ReachCache>()),
       stamps_(std::make_unique<Stamps>()),
+      opaque_(std::make_unique<OpaqueImages>()),
       pictures_(cache == Cache::Pictures ? std::make_unique<SubtreePictures>(kPictureBytes)
                                          : nullptr),
       pool_(threads > 1 ? std::make_unique<WorkerPool>(std::min(threads, kBands) - 1) : nullptr) {}
@@ -112,22 +117,23 @@ void Renderer::draw(Image& target, const DisplayObject& object, const Matrix& to
 void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matrix& toDevice,
                           const Damage& damage, const std::uint32_t* background) {
   if (target.width <= 0 || target.height <= 0 || damage.none()) return;
-  settle(object, *reach_);
+  settle(object, *reach_, *opaque_);
   stamps_->prepare(
       object, toDevice,
       [this](cairo_t* cr, const DisplayObject& look, const Matrix& m, const Rect& area) {
         cairo_set_tolerance(cr, kDrawTolerance);
         const auto lookMasks = masksIn(look);
-        const FrameParts parts{look, lookMasks, *texts_, *reach_, nullptr, nullptr};
+        const FrameParts parts{look, lookMasks, *texts_, *reach_, nullptr, nullptr, opaque_.get()};
         DrawState s;
         s.toDevice = m;
         TreeDrawer(cr, parts, nullptr, area, area).drawContent(look, s);
       });
   const auto masks = masksIn(object);
-  const FrameParts frame{object, masks, *texts_, *reach_, pictures_.get(), stamps_.get()};
+  const FrameParts frame{object,          masks,         *texts_,      *reach_,
+                         pictures_.get(), stamps_.get(), opaque_.get()};
   const Rect whole = Rect::of(0, 0, target.width, target.height);
   std::vector<PixelRect> covers =
-      background ? opaqueCovers(object, toDevice) : std::vector<PixelRect>{};
+      background ? opaqueCovers(object, toDevice, opaque_.get()) : std::vector<PixelRect>{};
   if (pictures_) {
     const PixelRect b = damage.bounds();
     const auto hidden = planPictures(*pictures_, frame, toDevice,
@@ -174,6 +180,7 @@ void Renderer::drawDamage(Image& target, const DisplayObject& object, const Matr
   texts_->endFrame();
   reach_->endFrame();
   stamps_->endFrame();
+  opaque_->endFrame();
   if (pictures_) pictures_->endFrame();
 }
 

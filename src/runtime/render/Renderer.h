@@ -12,6 +12,7 @@
 
 namespace rt {
 
+class OpaqueImages;
 class ReachCache;
 class Stamps;
 class SubtreePictures;
@@ -72,6 +73,7 @@ class Renderer {
   std::unique_ptr<TextPictures> texts_;        // shared by the bands
   std::unique_ptr<ReachCache> reach_;          // filled before the bands start, read by them
   std::unique_ptr<Stamps> stamps_;             // likewise
+  std::unique_ptr<OpaqueImages> opaque_;       // likewise
   std::unique_ptr<SubtreePictures> pictures_;  // chosen before the bands start, read by them
   std::unique_ptr<WorkerPool> pool_;
 };

@@ -7,6 +7,7 @@
 #include "app/TreeText.h"
 #include "data/AppData.h"
 #include "runtime/device/Random.h"
+#include "runtime/render/StageShot.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void CarePlay::moveAlong(const std::vector<rt::Point>& path) {
 }
 
 void CarePlay::shot(const std::string& fileName) {
+  rt::writeStageShot(*h_.host().stage(), fileName, nullptr);
   add("shot " + fileName);
 }
 

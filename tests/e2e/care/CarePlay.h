@@ -38,7 +38,7 @@ class CarePlay {
   void tapAt(const TreeNode& node) { tap({node.centreX(), node.centreY()}); }
   // Moves the held pointer along the path, one point a frame.
   void moveAlong(const std::vector<rt::Point>& path);
-  // A picture of the stage when the script is replayed by the program; nothing here.
+  // A picture of the stage, now and when the script is replayed by the program.
   void shot(const std::string& fileName);
 
   // The stage as the script's `tree` command writes it.

@@ -103,12 +103,37 @@ bool CareVisit::toTheMap() {
   return isMap(look());
 }
 
+bool CareVisit::tapMapButton(const std::string& picture) {
+  // The "now in your gallery" panel that greets a completed level covers the top of the map.
+  waitFor(
+      [](const Tree& t) {
+        return !t.find([](const TreeNode& n) {
+          return n.key == "panel.saved_panel_view" && n.shown && n.y + n.height > 0;
+        });
+      },
+      6);
+  for (int drags = 0; drags < 6; ++drags) {
+    const auto tree = look();
+    const auto found = tree.find([&](const TreeNode& n) { return n.key == picture && n.shown; });
+    if (!found) return false;
+    const auto& button = tree.at(*found);
+    const double width = play_.start().width;
+    const double margin = 80;
+    if (button.centreX() > margin && button.centreX() < width - margin) {
+      play_.tapAt(button);
+      return true;
+    }
+    // The map is longer than the screen: drag the button towards the middle and let it coast.
+    const double y = play_.start().height / 2.0;
+    const double shift = std::clamp(width / 2 - button.centreX(), -width / 2, width / 2);
+    play_.drag({width / 2 - shift / 2, y}, {width / 2 + shift / 2, y}, 0.5);
+    play_.wait(2);
+  }
+  return false;
+}
+
 bool CareVisit::intoTheRoom(const std::string& mapButtonArt, Comic comic) {
-  const auto tree = look();
-  const auto picture =
-      tree.find([&](const TreeNode& n) { return n.key == mapButtonArt && n.shown; });
-  if (!picture) return false;
-  play_.tapAt(tree.at(*picture));
+  if (!tapMapButton(mapButtonArt)) return false;
   if (!waitFor([](const Tree& t) { return comicNext(t).has_value(); }, FLIGHT)) return false;
   const auto panels = [](const Tree& t) {
     int shown = 0;

@@ -19,6 +19,9 @@ class CareVisit {
   bool fromTheMap(const std::string& mapButtonArt);
   // Play from the cover: true when the map shows.
   bool toTheMap();
+  // Taps the map's button showing this picture, dragging the map first when it lies off the
+  // screen; false when it is not on the map.
+  bool tapMapButton(const std::string& picture);
   // How the level's comic is met: read to its last panel, or skipped as soon as next shows.
   enum class Comic { Read, Skipped };
   // The map's button for the level, the flight, the comic and its next: true when the room shows.

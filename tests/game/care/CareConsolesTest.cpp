@@ -14,6 +14,7 @@
 #include "components/charactercomps/CreamComponent.h"
 #include "components/charactercomps/InfectionComponent.h"
 #include "components/charactercomps/XrayComponent.h"
+#include "components/tutorial/Tutorial.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "menu/listitems/SequencingItem.h"
@@ -321,9 +322,13 @@ TEST_F(CareConsolesTest, ThePlasterConsoleOffersTheEightDesignsDimmedOnceEveryWo
   }
 }
 
-// Each of the chipmunk's three bandage sets asks for its own colour, with that set's icon.
+// Each of the chipmunk's three bandage sets asks for its own colour, with that set's icon; a
+// finished set points the hint hand back at the item.
 TEST_F(CareConsolesTest, TheChipmunksThreeSetsEachAskForAColourWithTheirOwnIcon) {
   enterRoom(CHIPMUNK);
+  for (const char* quest :
+       {Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_DIRT, Q::QUEST_WET, Q::QUEST_DISINFECTION})
+    pet().completeQuest(quest);
   fixBones();
   creamBlisters();
   const auto bandages = component<ChipBandagesComponent>(T::MULTIPLE_BANDAGES_COMPONENT);
@@ -349,6 +354,14 @@ TEST_F(CareConsolesTest, TheChipmunksThreeSetsEachAskForAColourWithTheirOwnIcon)
       pressItem(T::MULTIPLE_BANDAGE_TOOL);
       ASSERT_EQ(currentTool(), multiple);
       bandages->doBandaging(centreOf(*hotspot), set, multiple->getCurrentBandage());
+      frames(1);
+      if (set < 2 && piece + 1 == pieces) {
+        // A finished set points the child back at the bandage item, the next thing to take.
+        const auto& hand = *state->getTutorial();
+        EXPECT_TRUE(hand.isShowing) << "set " << set;
+        EXPECT_DOUBLE_EQ(hand.getPointer()->x(), 1024 - 88 - 80) << "set " << set;
+        EXPECT_NEAR(hand.getPointer()->y(), 368 - 60, 15) << "set " << set;
+      }
       lift();
       frames(1);
     }

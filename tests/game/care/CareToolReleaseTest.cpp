@@ -7,6 +7,7 @@
 
 #include "CareRoomTest.h"
 #include "components/ToolContact.h"
+#include "components/charactercomps/CreamComponent.h"
 #include "components/charactercomps/DirtCheckerComponent.h"
 #include "components/charactercomps/FleasComponent.h"
 #include "components/charactercomps/ShineComponent.h"
@@ -205,11 +206,13 @@ TEST_F(CareToolReleaseTest, ThePolishWaitsAfterItsStrokesUntilPressedAgain) {
   lift();
   finish();
   expectWaiting(ToolsEnum::POLISH_TOOL);
+  const std::size_t pressListeners = polish->pointer().mouseDown.numListeners();
+  const double leftAt = polish->x();
   host->press(centreOf(*polish));
   EXPECT_EQ(currentTool(), polish);
-  EXPECT_TRUE(polish->getMouseUp().numListeners() > 0) << "its release is heard again";
-  lift();
-  expectPutAway(ToolsEnum::POLISH_TOOL);
+  EXPECT_EQ(polish->pointer().mouseDown.numListeners(), pressListeners - 1)
+      << "the waiting press is used up";
+  EXPECT_NE(polish->x(), leftAt) << "taken into the hand again";
 }
 
 // A plaster let go off the wounds waits; once the countdown marks it disposable, the next
@@ -327,6 +330,31 @@ TEST_F(CareToolReleaseTest, TheThermometersReadingBurstsAtTheMouth) {
   frames(1);
   EXPECT_EQ(startsOf("sound.stars_caring_1") - before, 1);
   EXPECT_EQ(currentTool(), tool(ToolsEnum::THERMO_TOOL)) << "a step ends nothing";
+}
+
+// A finished set of the chipmunk's bandages points the hint hand back at the shelf.
+TEST_F(CareToolReleaseTest, AFinishedBandageSetPointsAtTheShelf) {
+  enterRoom(CHIPMUNK);
+  const auto bones = component<XrayComponent>(ToolsEnum::XRAY_COMPONENT);
+  for (int i = 0; i < 10 && !bones->areBonesFixed(); ++i)
+    bones->completeXray();
+  const auto cream = component<CreamComponent>(ToolsEnum::CREAM_COMPONENT);
+  for (int i = 0; i < 20 && !cream->getComplete(); ++i)
+    cream->applyCream(pet());
+  ASSERT_TRUE(cream->getComplete());
+  open(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  pressItem(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  lift();
+  const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
+  ASSERT_FALSE(choices.empty());
+  tapAt(centreOf(*choices.front()));
+  pressItem(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  const auto bandage = tool(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
+  ASSERT_EQ(currentTool(), bandage);
+  state->getTutorial()->stopTutorial();
+  ASSERT_FALSE(state->getTutorial()->isShowing);
+  bandage->getActionSignal().dispatch();
+  EXPECT_TRUE(state->getTutorial()->isShowing);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "levels/minigames/ponyminigame/Hammer.h"
-#include "levels/minigames/ponyminigame/HorseshoeItem.h"
 #include "levels/minigames/ponyminigame/PonyMinigame.h"
 #include "levels/minigames/puppyminigame/HorseshoePool.h"
 #include "minigames/FromTheMap.h"
+#include "minigames/MinigameBots.h"
 
 namespace {
 
@@ -15,34 +14,11 @@ std::shared_ptr<PonyMinigame> ponyGame() {
   return std::dynamic_pointer_cast<PonyMinigame>(LevelManager::getInstance()->currentLevel());
 }
 
-// A player who taps the rightmost unfinished shoe past the line whenever the hammer is free, and
-// leaves the cupcakes alone; it plays until a panel shows or the time runs out.
-void playToWin(FromTheMap& run, double seconds) {
-  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-    if (run.panelShown(MinigameState::WIN_PANEL) || run.panelShown(MinigameState::LOSE_PANEL))
-      return;
-    const auto game = ponyGame();
-    if (!game || !game->getPool()) return;
-    std::shared_ptr<HorseshoeItem> target;
-    if (!game->getHammer()->isActive)
-      for (const auto& item : game->getPool()->inPlay())
-        if (!item->isCupcake && !item->isMaxUpgrade() && item->x() >= PonyMinigame::TAP_LINE + 5 &&
-            item->x() < game->getPool()->xLimit - 20 && (!target || item->x() > target->x()))
-          target = item;
-    if (!target) {
-      run.h.frames(1);
-      continue;
-    }
-    const auto p = FromTheMap::centreOf(*target->getHotspot());
-    run.h.tap(p.x, p.y);
-  }
-}
-
 TEST(PonyFromTheMap, ABotWinsOnSeveralSeedsAndNextCompletesTheLevel) {
   for (const unsigned seed : {2u, 11u, 31u}) {
     FromTheMap run(PONY_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
-    playToWin(run, 150);
+    minigameBots::pony(run.h, 150);
     run.expectWinThenNext("User won pony minigame", seed);
   }
 }

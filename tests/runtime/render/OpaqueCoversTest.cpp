@@ -143,4 +143,53 @@ TEST(OpaqueCoversTest, ARedrawThatSkipsTheClearUnderCoversGivesThePixelsOfAClear
     }
 }
 
+std::shared_ptr<const rt::Image> photo(std::uint32_t corner) {
+  auto image = std::make_shared<rt::Image>(60, 40, 0xff3d8fd6);
+  for (int x = 0; x < 60; ++x)
+    image->at(x, x * 40 / 60) = 0xffffd23f;
+  image->at(0, 0) = corner;
+  return image;
+}
+
+// An opaque picture on whole pixels at its own size covers its pixels; one placed between
+// pixels, scaled, faded or with a see-through pixel does not. Either way, redrawn over stale
+// pixels it gives the pixels of a cleared redraw.
+TEST(OpaqueCoversTest, OpaquePicturesOnWholePixelsCoverTheirPixels) {
+  const struct {
+    const char* name;
+    std::uint32_t corner;
+    std::function<void(rt::Bitmap&)> place;
+    bool covers;
+  } cases[] = {
+      {"whole pixels", 0xff000000, [](rt::Bitmap& b) { b.setPosition(30, 50); }, true},
+      {"tinted", 0xff000000, [](rt::Bitmap& b) { b.setPosition(30, 50), b.setTint(0, 0.5); }, true},
+      {"between pixels", 0xff000000, [](rt::Bitmap& b) { b.setPosition(30.5, 50); }, false},
+      {"scaled", 0xff000000, [](rt::Bitmap& b) { b.setPosition(30, 50), b.setScale(2); }, false},
+      {"faded", 0xff000000, [](rt::Bitmap& b) { b.setPosition(30, 50), b.setAlpha(0.5); }, false},
+      {"see-through pixel", 0x80000000, [](rt::Bitmap& b) { b.setPosition(30, 50); }, false},
+  };
+  for (const auto& c : cases) {
+    auto root = rt::make<rt::Container>();
+    auto bitmap = rt::make<rt::Bitmap>(photo(c.corner));
+    c.place(*bitmap);
+    root->addChild(bitmap);
+    root->addChild(disc(60, 60, 20, 0xe0457b));
+    rt::OpaqueImages images;
+    images.note(bitmap->image());
+    const auto covers = rt::opaqueCovers(*root, {}, &images);
+    EXPECT_EQ(covers.size(), c.covers ? 1u : 0u) << c.name;
+    if (c.covers && !covers.empty()) {
+      EXPECT_EQ(covers[0], (rt::PixelRect{30, 50, 60, 40})) << c.name;
+    }
+    const rt::Damage damage = rt::Damage::all(kWidth, kHeight);
+    rt::Image cleared(kWidth, kHeight, kWhite), kept(kWidth, kHeight, kStale);
+    rt::Renderer(rt::Renderer::Cache::None, 4).draw(cleared, *root, {}, damage);
+    rt::Renderer(rt::Renderer::Cache::None, 4).draw(kept, *root, {}, damage, kWhite);
+    EXPECT_TRUE(cleared.pixels == kept.pixels) << c.name;
+    // A copy stays inside the picture.
+    EXPECT_EQ(kept.at(5, 5), kWhite) << c.name;
+    EXPECT_EQ(kept.at(200, 200), kWhite) << c.name;
+  }
+}
+
 }  // namespace

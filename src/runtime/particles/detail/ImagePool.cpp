@@ -66,7 +66,8 @@ std::uint64_t ImagePool::lookOf(const DisplayObject& image) const {
   const auto it = made_.find(&image);
   if (it == made_.end()) return 0;
   const Made& made = it->second;
-  if (made.image.lock().get() != &image) return 0;
+  // Alive, it is the object made at this address; gone, a new one may sit there.
+  if (made.image.expired()) return 0;
   std::size_t count = 0;
   if (!unchangedSince(image, made.revision, count) || count != made.descendants) return 0;
   return classes_[made.classIndex].look;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/render/detail/InkBounds.h"
@@ -55,6 +56,7 @@ bool paintsOpaque(const Path& path) {
 struct Walk {
   const DisplayObject& root;
   std::unordered_set<const DisplayObject*> masks;
+  const OpaqueImages* images;
   std::vector<PixelRect> covers;
 
   void visit(const DisplayObject& o, const Matrix& parentToDevice) {
@@ -65,6 +67,10 @@ struct Walk {
     if (const auto* shape = dynamic_cast<const Shape*>(&o); shape && m.b == 0 && m.c == 0)
       for (const Path& p : shape->paths())
         addCover(p, m);
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o);
+        bitmap && images && placesWhole(m) && images->opaque(bitmap->image().get()))
+      covers.push_back({static_cast<int>(m.tx), static_cast<int>(m.ty), bitmap->image()->width,
+                        bitmap->image()->height});
     if (const auto* c = dynamic_cast<const Container*>(&o))
       for (const auto& child : c->children())
         visit(*child, m);
@@ -89,8 +95,9 @@ struct Walk {
 
 }  // namespace
 
-std::vector<PixelRect> opaqueCovers(const DisplayObject& root, const Matrix& toDevice) {
-  Walk walk{root, masksIn(root), {}};
+std::vector<PixelRect> opaqueCovers(const DisplayObject& root, const Matrix& toDevice,
+                                    const OpaqueImages* images) {
+  Walk walk{root, masksIn(root), images, {}};
   walk.visit(root, toDevice);
   return std::move(walk.covers);
 }

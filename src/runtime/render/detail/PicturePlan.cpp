@@ -65,8 +65,8 @@ class Planner {
   }
 
   std::vector<PixelRect> make(WorkerPool* pool) {
-    const FrameParts inPicture{parts_.root,  parts_.masks, parts_.texts,
-                               parts_.reach, nullptr,      nullptr};
+    const FrameParts inPicture{parts_.root, parts_.masks, parts_.texts, parts_.reach,
+                               nullptr,     nullptr,      parts_.opaque};
     std::vector<Image> images;
     images.reserve(jobs_.size());
     for (const Job& job : jobs_)

@@ -263,6 +263,11 @@ void TreeDrawer::drawBitmap(const Bitmap& bitmap, const DrawState& s) {
   cairo_pattern_set_filter(cairo_get_source(cr_),
                            bitmap.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   if (!tinted) {
+    // An opaque picture on whole pixels hides what lies under it: copying it gives the same
+    // pixels as blending it, for less.
+    if (s.opacity >= 1 && parts_.opaque && placesWhole(s.toDevice) &&
+        parts_.opaque->opaque(image.get()))
+      cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_paint_with_alpha(cr_, s.opacity);
     cairo_restore(cr_);
     return;

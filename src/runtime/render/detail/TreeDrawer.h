@@ -7,6 +7,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/detail/ColorTint.h"
+#include "runtime/render/detail/OpaqueImages.h"
 #include "runtime/render/detail/ReachCache.h"
 #include "runtime/render/detail/ShapeCache.h"
 #include "runtime/render/detail/Stamps.h"
@@ -44,6 +45,7 @@ struct FrameParts {
   const ReachCache& reach;
   const SubtreePictures* pictures;  // subtrees composited from pictures this frame, or none
   const Stamps* stamps;             // children copied from pictures of their looks, or none
+  const OpaqueImages* opaque;       // pictures known to be opaque, or none
 };
 
 // The placement of an object drawn under its parent's state, or none when it draws nothing. A
