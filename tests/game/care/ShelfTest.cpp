@@ -183,10 +183,15 @@ TEST_F(ShelfTest, ATapAtTheMiddleOfEveryIconIsTaken) {
         shelf->unlockCollections();
         wait(0.2);
       }
-      pressed.clear();
-      pressOn(*items[slot]);
-      EXPECT_EQ(pressed.size(), 1u) << menu << " slot " << slot;
-      shelf->restoreItem();
+      // A collection shows its next picture on each press; every one of them must take the tap.
+      const int presses = slot < 8 ? 1 : 4;
+      for (int press = 0; press < presses; ++press) {
+        pressed.clear();
+        pressOn(*items[slot]);
+        EXPECT_EQ(pressed.size(), 1u) << menu << " slot " << slot << " press " << press;
+        shelf->restoreItem();
+        wait(0.1);
+      }
     }
     layer(Displayer::MENU_LAYER)->removeChild(shelf.get());
   }
