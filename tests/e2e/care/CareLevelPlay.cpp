@@ -20,6 +20,14 @@ double mapButtonWidth(CareVisit& visit, int level) {
 
 }  // namespace
 
+int snapshotsIn(const std::filesystem::path& dataFolder) {
+  int n = 0;
+  std::error_code ec;
+  for (const auto& file : std::filesystem::directory_iterator(dataFolder / "snapshots", ec))
+    n += file.path().extension() == ".png";
+  return n;
+}
+
 CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) {
   CareLevelResult result;
   const double lockedWidth = mapButtonWidth(visit, pet.level + 1);
@@ -43,6 +51,7 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
     result.accessory = app->getCharacterAccesory()[careID];
   const double width = mapButtonWidth(visit, pet.level + 1);
   // A level made reachable grows from its locked size (and may show its wings).
+  result.snapshots = snapshotsIn(visit.play().harness().dataFolder());
   result.nextUnlocked = lockedWidth > 0 && width > lockedWidth * 1.1;
   return result;
 }

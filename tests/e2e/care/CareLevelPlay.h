@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "CareVisit.h"
@@ -14,6 +15,8 @@ struct CareLevelResult {
   int accessory = -2;
   // The next level's button on the map grew from its locked size.
   bool nextUnlocked = false;
+  // Pictures the camera button saved.
+  int snapshots = 0;
 };
 
 // Outfit presses the scripts make: the accessories twice (their second item), the clothes once
@@ -22,6 +25,9 @@ constexpr int ACCESSORY_PRESSES = 2;
 constexpr int CLOTHES_PRESSES = 1;
 constexpr int ACCESSORY_SAVED = 1;
 constexpr int CLOTHES_SAVED = 0;
+
+// Pictures saved in the data folder's camera roll.
+int snapshotsIn(const std::filesystem::path& dataFolder);
 
 // Plays the pet's level from the map to the map again, with the levels before it completed.
 CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet);

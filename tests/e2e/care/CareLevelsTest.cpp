@@ -10,8 +10,8 @@ namespace {
 class CareLevels : public ::testing::TestWithParam<PetTreatment> {};
 
 // From the map, by taps and drags only: every quest, the cure, both collections, check, the
-// camera and next, back on the map with the level completed, the next level open and the outfit
-// in the record.
+// camera (one picture saved) and next, back on the map with the level completed, the next level
+// open and the outfit in the record.
 TEST_P(CareLevels, ArePlayedFromTheMapToTheMapWithTheOutfitSaved) {
   const auto& pet = GetParam();
   CarePlay play({.levelsDone = pet.level});
@@ -21,6 +21,7 @@ TEST_P(CareLevels, ArePlayedFromTheMapToTheMapWithTheOutfitSaved) {
   EXPECT_TRUE(result.nextUnlocked) << pet.pet;
   EXPECT_EQ(result.accessory, ACCESSORY_SAVED) << pet.pet;
   EXPECT_EQ(result.clothing, CLOTHES_SAVED) << pet.pet;
+  EXPECT_EQ(result.snapshots, 1) << pet.pet << ": the camera was pressed once";
   if (HasFailure()) {
     // The play, to replay by hand and look at with `shot`.
     std::filesystem::create_directories("care-scripts");

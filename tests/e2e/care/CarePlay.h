@@ -45,6 +45,8 @@ class CarePlay {
   Tree look();
 
   GameHarness& harness() { return h_; }
+  // Stage pixels to a design unit: the game fits its 768 units of height to the screen.
+  double unit() const { return start_.height / 768.0; }
   const Start& start() const { return start_; }
   const std::vector<std::string>& lines() const { return lines_; }
   // The script so far, ending with the tree and quit; the record it starts from is startRecord().

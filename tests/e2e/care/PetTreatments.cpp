@@ -196,7 +196,8 @@ std::string polish(CareVisit& v, const TreeNode& target) {
     for (double x = grip.x; std::abs(x - from) > 1; x += std::clamp(from - x, -20.0, 20.0))
       path.push_back({x, grip.y + (y - grip.y) * 0.5});
     path.push_back({from, y});
-    for (double x = from; x > to; x -= 32)
+    // Strokes count in design units: more than 25 a frame.
+    for (double x = from; x > to; x -= 40 * v.play().unit())
       path.push_back({x, y});
     v.play().moveAlong(path);
     v.play().release(path.back());
@@ -346,8 +347,10 @@ std::string treatBear(CareVisit& v) {
   const auto ice = v.part("iceHotspot");
   if (!ice) return "no ice";
   for (int swing = 0; swing < 6 && v.part("ice_3", "") && !v.part("ice_3", "")->shown; ++swing) {
-    v.aimAt({ice->centreX() + 60, ice->centreY()});
-    v.aimAt({ice->centreX() - 60, ice->centreY()}, 40);
+    // A swing is a leftward move of more than 25 design units in a frame.
+    const double unit = v.play().unit();
+    v.aimAt({ice->centreX() + 60 * unit, ice->centreY()});
+    v.aimAt({ice->centreX() - 60 * unit, ice->centreY()}, 40 * unit);
     v.play().wait(0.6);
   }
   v.letGo();

@@ -178,6 +178,28 @@ TEST(SubtreePicturesTest, SlowGlidesLandBetweenPixels) {
   }
 }
 
+// A subtree too large to keep whole, like a long map, keeps the part around the screen and is
+// drawn again once a pan leaves that part behind.
+TEST(SubtreePicturesTest, PannedSubtreesTooLargeToKeepWholeShowTheirPartOnScreen) {
+  auto root = rt::make<rt::Container>();
+  root->addChild(box(0, 0, kWidth, kHeight, 0x9fd8f5));
+  auto strip = rt::make<rt::Container>();
+  for (int i = 0; i < 300; ++i)
+    strip->addChild(disc(30 + 200.0 * i, 40 + (i % 3) * 25, 18 + i % 4 * 6, 0xe0457b + i * 97));
+  root->addChild(strip);
+  rt::Renderer renderer(rt::Renderer::Cache::Pictures, 2);
+  for (int frame = 0; frame < 40; ++frame) {
+    strip->setX(-37.0 * frame);
+    const auto fresh = rt::renderToImage(*root, kWidth, kHeight, kPaper);
+    // Outlines tens of thousands of pixels from their origin round a little differently when
+    // drawn into a picture: a few edge pixels by a few levels.
+    const rt::Image shown = drawn(renderer, *root);
+    const Difference d = compare(shown, *fresh, 8);
+    EXPECT_EQ(d.over, 0) << "frame " << frame << ": " << describe(d);
+    EXPECT_LE(compare(shown, *fresh, 2).over, 12) << "frame " << frame;
+  }
+}
+
 // Pictures are drawn whole before the bands start and composited by every band alike.
 TEST(SubtreePicturesTest, CompositedFramesAreTheSameOnAnyThreadCount) {
   rt::installCairoTextMeasurer();

@@ -49,6 +49,22 @@ PixelRect opaqueMiddle(const Image& image) {
   return {left, top, right - left, bottom - top};
 }
 
+// The whole pixels a rectangle touches; nothing for one out of reach of any picture.
+PixelRect wholePixels(const Rect& r) {
+  if (r.empty || !(std::abs(r.left()) < 1e9 && std::abs(r.top()) < 1e9 &&
+                   std::abs(r.right()) < 1e9 && std::abs(r.bottom()) < 1e9))
+    return {};
+  const double left = std::floor(r.left()), top = std::floor(r.top());
+  return {static_cast<int>(left), static_cast<int>(top),
+          static_cast<int>(std::ceil(r.right()) - left),
+          static_cast<int>(std::ceil(r.bottom()) - top)};
+}
+
+std::size_t bytesOf(const PixelRect& r) {
+  return static_cast<std::size_t>(std::max(r.width, 0)) *
+         static_cast<std::size_t>(std::max(r.height, 0)) * 4;
+}
+
 class Planner {
  public:
   Planner(SubtreePictures& pictures, const FrameParts& parts, const Rect& damage,
@@ -183,27 +199,29 @@ class Planner {
     const bool holds = dynamic_cast<const Shape*>(&o) || (c && !c->children().empty());
     // The root never moves: when it kept its look, nothing is damaged to draw.
     if (!holds || p.masked || o.scrollRect() || &o == &parts_.root) return false;
-    const double left = std::floor(ink.left()), top = std::floor(ink.top());
-    const double width = std::ceil(ink.right()) - left, height = std::ceil(ink.bottom()) - top;
-    if (!(width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide) ||
-        std::abs(left) > 1e9 || std::abs(top) > 1e9)
+    PixelRect area = wholePixels(ink), needed;
+    if (bytesOf(area) > pictures_.capacity() / 2) {
+      // Too large to keep whole: the part on the screen and a quarter of the screen around it,
+      // made again when a move leaves that behind.
+      const double w = target_.width / 4, h = target_.height / 4;
+      area = wholePixels(ink.intersected(
+          Rect::of(target_.x - w, target_.y - h, target_.width + 2 * w, target_.height + 2 * h)));
+      needed = wholePixels(ink.intersected(target_));
+    }
+    if (area.width <= 0 || area.height <= 0 || area.width > kLargestSide ||
+        area.height > kLargestSide)
       return false;
     const Matrix& m = p.state.toDevice;
     std::uint64_t key = mix(n.content, p.state.opacity);
     for (const double v : {m.a, m.b, m.c, m.d})
       key = mix(key, v);
     key = mix(mix(key, p.state.tint), std::uint64_t{p.group});
-    const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    switch (pictures_.offer(o, key, {m.tx, m.ty}, bytes)) {
+    switch (pictures_.offer(o, key, {m.tx, m.ty}, bytesOf(area), needed)) {
       case SubtreePictures::Offer::Use:
         if (plain && p.fade >= 1) cover(pictures_.planned(o)->place);
         return true;
       case SubtreePictures::Offer::Make:
-        jobs_.push_back({&o,
-                         p.state,
-                         {static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
-                          static_cast<int>(height)},
-                         plain && p.fade >= 1});
+        jobs_.push_back({&o, p.state, area, plain && p.fade >= 1});
         return true;
       case SubtreePictures::Offer::Draw:
         break;

@@ -11,6 +11,15 @@ namespace {
 constexpr int kFewUses = 4;
 constexpr int kMostPatience = 64;
 
+// Whether the whole pixels `outer` hold `needed` with a pixel to spare, for sampling between
+// pixels reads one past.
+bool holds(const PixelRect& outer, const PixelRect& needed) {
+  if (needed.width <= 0 || needed.height <= 0) return true;
+  return needed.x - 1 >= outer.x && needed.y - 1 >= outer.y &&
+         needed.x + needed.width + 1 <= outer.x + outer.width &&
+         needed.y + needed.height + 1 <= outer.y + outer.height;
+}
+
 }  // namespace
 
 SubtreePictures::SubtreePictures(std::size_t capacityBytes) : capacity_(capacityBytes) {}
@@ -20,7 +29,8 @@ std::size_t SubtreePictures::sizeOf(const Picture& p) {
 }
 
 SubtreePictures::Offer SubtreePictures::offer(const DisplayObject& object, std::uint64_t key,
-                                              Point at, std::size_t bytes) {
+                                              Point at, std::size_t bytes,
+                                              const PixelRect& needed) {
   Entry& e = entries_[&object];
   if (e.owner.lock().get() != &object) {
     if (e.picture) bytes_ -= sizeOf(*e.picture);
@@ -32,11 +42,17 @@ SubtreePictures::Offer SubtreePictures::offer(const DisplayObject& object, std::
   if (e.key == key && e.picture) {
     if (!running || at.x != e.at.x || at.y != e.at.y)
       e.snapped = running && std::hypot(at.x - e.at.x, at.y - e.at.y) >= 1;
-    e.offered = e.used = frame_;
-    e.at = at;
-    ++e.uses;
-    e.planned = {e.picture.get(), placedPicture(*e.picture, at, e.snapped)};
-    return Offer::Use;
+    const PicturePlace place = placedPicture(*e.picture, at, e.snapped);
+    if (holds(place.outer, needed)) {
+      e.offered = e.used = frame_;
+      e.at = at;
+      ++e.uses;
+      e.planned = {e.picture.get(), place};
+      return Offer::Use;
+    }
+    // Moved past the part of the subtree it holds: made again where it is now.
+    bytes_ -= sizeOf(*e.picture);
+    e.picture.reset();
   }
   e.offered = frame_;
   e.at = at;

@@ -31,6 +31,7 @@ struct PicturePlace {
 //   pixel lands between pixels while it glides slower than a pixel a frame, where a whole-pixel
 //   step would show, and on the nearest whole pixel while it moves faster; standing still, it
 //   keeps the place it had;
+// - a picture that no longer holds the pixels needed of its subtree is made again;
 // - the pictures together never hold more than the capacity; the least recently drawn go first,
 //   and a picture larger than the capacity is never made;
 // - pictures of objects that are gone are let go at the end of the frame.
@@ -52,9 +53,11 @@ class SubtreePictures {
 
   explicit SubtreePictures(std::size_t capacityBytes);
 
-  // The subtree drawn now at the device translation `at`. Draw: draw it as usual. Use:
-  // composite planned(object). Make: draw a picture of `bytes` and store it.
-  Offer offer(const DisplayObject& object, std::uint64_t key, Point at, std::size_t bytes);
+  // The subtree drawn now at the device translation `at`, its picture to hold at least the
+  // device pixels `needed` (none: all of it). Draw: draw it as usual. Use: composite
+  // planned(object). Make: draw a picture of `bytes` and store it.
+  Offer offer(const DisplayObject& object, std::uint64_t key, Point at, std::size_t bytes,
+              const PixelRect& needed = {});
   void store(const DisplayObject& object, Picture picture);
   // The picture offered for this frame and its place, or null.
   const Planned* planned(const DisplayObject& object) const;
