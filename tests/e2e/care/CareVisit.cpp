@@ -61,9 +61,13 @@ int shownItem(const Tree& tree, const TreeNode& collection) {
   if (!i) return -1;
   const auto picture = tree.below(*i, [](const TreeNode& n) { return !n.key.empty(); });
   if (!picture) return -1;
-  const auto& items = tree.at(*picture).children;
-  for (std::size_t k = 0; k < items.size(); ++k)
-    if (tree.at(items[k]).shown) return static_cast<int>(k);
+  int k = 0;
+  for (const auto child : tree.at(*picture).children) {
+    const auto& item = tree.at(child);
+    if (!item.name.starts_with("item_")) continue;
+    if (item.shown) return k;
+    ++k;
+  }
   return -1;
 }
 
@@ -379,15 +383,11 @@ bool CareVisit::chooseInConsole(int choice) {
 }
 
 bool CareVisit::pressCollection(const TreeNode& collection) {
-  // A thin picture (a pair of glasses) takes a tap only where it is drawn: its middle first, then
-  // across it.
+  // A child taps the middle of the slot, even where a thin picture draws nothing.
   const int before = shownItem(look(), collection);
-  for (const double across : {0.5, 0.2, 0.8, 0.35, 0.65}) {
-    play_.tap({collection.x + collection.width * across, collection.centreY()});
-    play_.wait(0.6);
-    if (shownItem(look(), collection) != before) return true;
-  }
-  return false;
+  play_.tap({collection.centreX(), collection.centreY()});
+  play_.wait(0.6);
+  return shownItem(look(), collection) != before;
 }
 
 bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {

@@ -74,8 +74,7 @@ class CareFinaleTest : public CareRoomTest {
     pet().checkQuests();
     wait(CURE_TIME);
   }
-  // A finger on the collection's picture where it is drawn: the middle of a pair of glasses is
-  // empty.
+  // A finger on the collection's picture where it is drawn, as near its middle as that allows.
   void tapCollection(const char* key) {
     const auto view = std::dynamic_pointer_cast<rt::Container>(item(key)->view());
     ASSERT_NE(view, nullptr) << key;
