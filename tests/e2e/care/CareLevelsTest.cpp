@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "CareLevelPlay.h"
+#include "data/AppData.h"
 
 namespace {
 
@@ -56,6 +57,37 @@ TEST_P(CareLevelsAgain, PlayTheSameWayASecondTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsAgain, ::testing::ValuesIn(petTreatments()),
+                         [](const ::testing::TestParamInfo<PetTreatment>& param) {
+                           std::string name = param.param.pet;
+                           return name.substr(0, name.find("Character"));
+                         });
+
+class CareLevelsLeftAfterTheCure : public ::testing::TestWithParam<PetTreatment> {};
+
+// Cured, then left at once through the settings window: on the map nothing of the room runs on
+// (no hint hand, no care music, nothing stored), and the level then plays from the start.
+TEST_P(CareLevelsLeftAfterTheCure, LeaveNothingOnTheMapAndPlayAfresh) {
+  const auto& pet = GetParam();
+  CarePlay play({.levelsDone = pet.level});
+  CareVisit visit(play, pet.pet);
+  ASSERT_TRUE(visit.fromTheMap(pet.mapButton));
+  ASSERT_EQ(pet.cure(visit), "") << pet.pet;
+  ASSERT_TRUE(visit.leaveBySettings()) << pet.pet;
+  play.wait(4);
+  const auto map = visit.look();
+  EXPECT_FALSE(map.find([](const TreeNode& n) {
+    return n.className == "TutorialPointer" && n.shown;
+  })) << pet.pet
+      << ": a hint hand over the map";
+  EXPECT_FALSE(play.harness().isHeard("soundtrack.caring_minigame")) << pet.pet;
+  const auto& done = AppData::getInstance()->getLevelsCompletion();
+  EXPECT_FALSE(done.size() > static_cast<std::size_t>(pet.level) && done[pet.level]) << pet.pet;
+  const auto result = playCareLevelFromMap(visit, pet);
+  EXPECT_EQ(result.fault, "") << pet.pet;
+  EXPECT_TRUE(result.completed) << pet.pet;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsLeftAfterTheCure, ::testing::ValuesIn(petTreatments()),
                          [](const ::testing::TestParamInfo<PetTreatment>& param) {
                            std::string name = param.param.pet;
                            return name.substr(0, name.find("Character"));

@@ -431,3 +431,20 @@ bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
   play_.wait(BUTTON_ANSWER);
   return waitFor(isMap, 5);
 }
+
+bool CareVisit::leaveBySettings() {
+  const auto byClass = [&](const char* name) -> std::optional<TreeNode> {
+    const auto tree = look();
+    const auto i = tree.find([&](const TreeNode& n) { return n.className == name && n.shown; });
+    return i ? std::optional<TreeNode>(tree.at(*i)) : std::nullopt;
+  };
+  const auto settings = byClass("SettingsBtn");
+  if (!settings) return false;
+  play_.tapAt(*settings);
+  play_.wait(1);
+  const auto exit = byClass("ExitGameBtn");
+  if (!exit) return false;
+  play_.tapAt(*exit);
+  play_.wait(1);
+  return isMap(look());
+}

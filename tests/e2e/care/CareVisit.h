@@ -70,6 +70,9 @@ class CareVisit {
   // camera and next; true when the map shows again.
   bool dressUpAndFinish(int accessoryPresses, int clothesPresses);
 
+  // The settings button, then its exit: true when the map shows.
+  bool leaveBySettings();
+
   CarePlay& play() { return play_; }
 
  private:

@@ -55,28 +55,44 @@ std::string plasters(CareVisit& v, int wounds) {
   return {};
 }
 
-// The sponge over every dirt spot, the shower over the bubbles and the dirt, then the towel over
-// the wet fur until it is dry.
-std::string washAndDry(CareVisit& v, const std::string& dirtPrefix = "dirt_") {
-  if (!v.take("menu.sponge_icon")) return "the sponge is not taken";
-  for (const auto& spot : v.parts(dirtPrefix))
-    if (spot.shown) v.rub(spot, 2);
-  v.letGo();
-  v.play().wait(0.5);
-  if (bubbles(v).empty()) return "the sponge lays no bubbles";
+// Bubbles are laid on the fur only: the part of the spot that lies on it, or the fur's edge
+// nearest it.
+TreeNode onFur(const TreeNode& spot, const TreeNode& fur) {
+  constexpr double INSET = 3;
+  TreeNode near = spot;
+  near.x = std::clamp(spot.x, fur.x + INSET, fur.x + fur.width - INSET);
+  near.y = std::clamp(spot.y, fur.y + INSET, fur.y + fur.height - INSET);
+  near.width = std::max(1.0, std::min(spot.x + spot.width, fur.x + fur.width - INSET) - near.x);
+  near.height = std::max(1.0, std::min(spot.y + spot.height, fur.y + fur.height - INSET) - near.y);
+  return near;
+}
 
-  if (!v.take("menu.shower_icon")) return "the shower is not taken";
-  for (int pass = 0; pass < 6 && (anyShown(v.parts(dirtPrefix)) || !bubbles(v).empty()); ++pass) {
+// The sponge over every dirt spot, the shower over the bubbles and the dirt, then the towel over
+// the wet fur until it is dry. A spot the sponge left unsoaped stays under the shower, so the
+// child sponges and showers again.
+std::string washAndDry(CareVisit& v, const std::string& dirtPrefix = "dirt_") {
+  for (int round = 0; round < 4 && anyShown(v.parts(dirtPrefix)); ++round) {
+    if (!v.take("menu.sponge_icon")) return "the sponge is not taken";
+    const auto fur = v.part("showerHotspot");
     for (const auto& spot : v.parts(dirtPrefix))
-      if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
-    for (const auto& bubble : bubbles(v))
-      v.rub(bubble, 1);
+      if (spot.shown && spot.alpha > 0) v.rub(fur ? onFur(spot, *fur) : spot, 2);
+    v.letGo();
+    v.play().wait(0.5);
+    if (bubbles(v).empty()) return "the sponge lays no bubbles";
+
+    if (!v.take("menu.shower_icon")) return "the shower is not taken";
+    for (int pass = 0; pass < 3 && (anyShown(v.parts(dirtPrefix)) || !bubbles(v).empty()); ++pass) {
+      for (const auto& spot : v.parts(dirtPrefix))
+        if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
+      for (const auto& bubble : bubbles(v))
+        v.rub(bubble, 1);
+      v.play().wait(0.6);
+    }
+    v.letGo();
     v.play().wait(0.6);
+    if (!bubbles(v).empty()) return "the shower leaves bubbles";
   }
-  v.letGo();
-  v.play().wait(0.6);
-  if (anyShown(v.parts(dirtPrefix))) return "the shower leaves dirt";
-  if (!bubbles(v).empty()) return "the shower leaves bubbles";
+  if (anyShown(v.parts(dirtPrefix))) return "sponge and shower leave dirt";
 
   return rubAway(v, "menu.towel_icon", "wetness_", 12, 2);
 }
