@@ -37,4 +37,28 @@ INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevels, ::testing::ValuesIn(petTreatments
                            return name.substr(0, name.find("Character"));
                          });
 
+class CareLevelsAgain : public ::testing::TestWithParam<PetTreatment> {};
+
+// A level already completed is played again from the map: the room, kept from the first visit,
+// starts afresh with a sick pet, and the second play ends the same way.
+TEST_P(CareLevelsAgain, PlayTheSameWayASecondTime) {
+  const auto& pet = GetParam();
+  CarePlay play({.levelsDone = pet.level});
+  CareVisit visit(play, pet.pet);
+  ASSERT_TRUE(visit.toTheMap());
+  for (int round = 0; round < 2; ++round) {
+    const auto result = playCareLevelFromMap(visit, pet);
+    EXPECT_EQ(result.fault, "") << pet.pet << " round " << round;
+    EXPECT_TRUE(result.completed) << pet.pet << " round " << round;
+    EXPECT_EQ(result.accessory, ACCESSORY_SAVED) << pet.pet << " round " << round;
+    EXPECT_EQ(result.snapshots, round + 1) << pet.pet << " round " << round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsAgain, ::testing::ValuesIn(petTreatments()),
+                         [](const ::testing::TestParamInfo<PetTreatment>& param) {
+                           std::string name = param.param.pet;
+                           return name.substr(0, name.find("Character"));
+                         });
+
 }  // namespace
