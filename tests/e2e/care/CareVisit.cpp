@@ -116,17 +116,22 @@ bool CareVisit::tapMapButton(const std::string& picture) {
         });
       },
       6);
+  std::optional<double> before;
   for (int drags = 0; drags < 6; ++drags) {
     const auto tree = look();
     const auto found = tree.find([&](const TreeNode& n) { return n.key == picture && n.shown; });
     if (!found) return false;
     const auto& button = tree.at(*found);
     const double width = play_.start().width;
-    const double margin = 80;
-    if (button.centreX() > margin && button.centreX() < width - margin) {
+    const double margin = 80 * play_.unit();
+    const bool onScreen = button.centreX() > 0 && button.centreX() < width;
+    // Tapped once well inside the screen, or where the map, at its end, cannot bring it further.
+    if ((button.centreX() > margin && button.centreX() < width - margin) ||
+        (onScreen && before && std::abs(*before - button.centreX()) < 1)) {
       play_.tapAt(button);
       return true;
     }
+    before = button.centreX();
     // The map is longer than the screen: drag the button towards the middle and let it coast.
     const double y = play_.start().height / 2.0;
     const double shift = std::clamp(width / 2 - button.centreX(), -width / 2, width / 2);
