@@ -93,4 +93,26 @@ INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsLeftAfterTheCure, ::testing::Values
                            return name.substr(0, name.find("Character"));
                          });
 
+class CareLevelsInterrupted : public ::testing::TestWithParam<PetTreatment> {};
+
+// The device goes to the background after every tool is let go, mid-work for the waiting and
+// snapping tools, and comes back a second later: the level plays on to the same end.
+TEST_P(CareLevelsInterrupted, PlayOnAfterEveryTrip) {
+  const auto& pet = GetParam();
+  CarePlay play({.levelsDone = pet.level});
+  CareVisit visit(play, pet.pet);
+  visit.backgroundAfterEachTool = true;
+  ASSERT_TRUE(visit.toTheMap());
+  const auto result = playCareLevelFromMap(visit, pet);
+  EXPECT_EQ(result.fault, "") << pet.pet;
+  EXPECT_TRUE(result.completed) << pet.pet;
+  EXPECT_EQ(result.accessory, ACCESSORY_SAVED) << pet.pet;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsInterrupted, ::testing::ValuesIn(petTreatments()),
+                         [](const ::testing::TestParamInfo<PetTreatment>& param) {
+                           std::string name = param.param.pet;
+                           return name.substr(0, name.find("Character"));
+                         });
+
 }  // namespace

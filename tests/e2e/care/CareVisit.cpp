@@ -361,6 +361,11 @@ void CareVisit::letGo() {
   if (!held_) return;
   play_.release(finger_);
   held_ = false;
+  if (backgroundAfterEachTool) {
+    play_.deactivate();
+    play_.wait(1);
+    play_.activate();
+  }
 }
 
 bool CareVisit::chooseInConsole(int choice) {

@@ -74,6 +74,8 @@ class CareVisit {
   bool leaveBySettings();
 
   CarePlay& play() { return play_; }
+  // Every time a tool is let go the device goes to the background for a while and comes back.
+  bool backgroundAfterEachTool = false;
 
  private:
   std::optional<TreeNode> tool();
