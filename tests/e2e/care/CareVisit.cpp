@@ -433,10 +433,10 @@ bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
     if (!i) return std::nullopt;
     return t.at(*i);
   }();
-  if (camera) {
-    play_.tapAt(*camera);
-    play_.wait(BUTTON_ANSWER + 3);
-  }
+  if (!camera) return false;
+  play_.tapAt(*camera);
+  // Next right after the picture, while the flash and the saved popup still show.
+  play_.wait(BUTTON_ANSWER + 0.2);
   play_.tapAt(*button(NEXT_PICTURE));
   play_.wait(BUTTON_ANSWER);
   return waitFor(isMap, 5);
