@@ -28,7 +28,8 @@ int snapshotsIn(const std::filesystem::path& dataFolder) {
   return n;
 }
 
-CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) {
+CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet,
+                                     OutfitPresses outfit) {
   CareLevelResult result;
   const double lockedWidth = mapButtonWidth(visit, pet.level + 1);
   if (!visit.intoTheRoom(pet.mapButton)) {
@@ -36,7 +37,7 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
     return result;
   }
   result.fault = pet.cure(visit);
-  if (result.fault.empty() && !visit.dressUpAndFinish(ACCESSORY_PRESSES, CLOTHES_PRESSES))
+  if (result.fault.empty() && !visit.dressUpAndFinish(outfit.accessory, outfit.clothes))
     result.fault = "the dressing up did not lead back to the map";
   // The next level's button grows to its reachable size.
   visit.play().wait(2);
@@ -56,8 +57,8 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
   return result;
 }
 
-CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet) {
+CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet, OutfitPresses outfit) {
   CareVisit visit(play, pet.pet);
   if (!visit.toTheMap()) return {.fault = "the map never showed"};
-  return playCareLevelFromMap(visit, pet);
+  return playCareLevelFromMap(visit, pet, outfit);
 }

@@ -29,7 +29,14 @@ constexpr int CLOTHES_SAVED = 0;
 // Pictures saved in the data folder's camera roll.
 int snapshotsIn(const std::filesystem::path& dataFolder);
 
+// How often each outfit collection is pressed.
+struct OutfitPresses {
+  int accessory = ACCESSORY_PRESSES;
+  int clothes = CLOTHES_PRESSES;
+};
+
 // Plays the pet's level from the map to the map again, with the levels before it completed.
-CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet);
+CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet, OutfitPresses outfit = {});
 // Plays it from a map that is already shown.
-CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet);
+CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet,
+                                     OutfitPresses outfit = {});

@@ -115,4 +115,36 @@ INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsInterrupted, ::testing::ValuesIn(pe
                            return name.substr(0, name.find("Character"));
                          });
 
+class CareOutfits : public ::testing::TestWithParam<PetTreatment> {};
+
+// What the record keeps of the dressing up: a collection never pressed keeps -1 (the pony's and
+// the chipmunk's hair too, though a style shows); ties pressed past their last item come back to
+// nothing (-1), hair comes back to its first style; otherwise the item last shown.
+TEST_P(CareOutfits, TheRecordKeepsTheItemsLastShown) {
+  const auto& pet = GetParam();
+  const bool hair = std::string(pet.pet) == "PonyCharacter";
+  struct Case {
+    OutfitPresses presses;
+    int ties, hair, clothes;
+  };
+  const Case cases[] = {{{0, 1}, -1, -1, 0}, {{4, 3}, -1, 0, 2}, {{1, 2}, 0, 0, 1}};
+  for (const auto& c : cases) {
+    CarePlay play({.levelsDone = pet.level});
+    const auto result = playCareLevel(play, pet, c.presses);
+    const auto presses =
+        std::to_string(c.presses.accessory) + "+" + std::to_string(c.presses.clothes);
+    EXPECT_EQ(result.fault, "") << pet.pet << " " << presses;
+    EXPECT_EQ(result.accessory, hair ? c.hair : c.ties) << pet.pet << " " << presses;
+    EXPECT_EQ(result.clothing, c.clothes) << pet.pet << " " << presses;
+  }
+}
+
+// The puppy's ties and the pony's hair, which shows a style before its first press.
+INSTANTIATE_TEST_SUITE_P(TiesAndHair, CareOutfits,
+                         ::testing::Values(petTreatments()[0], petTreatments()[2]),
+                         [](const ::testing::TestParamInfo<PetTreatment>& param) {
+                           std::string name = param.param.pet;
+                           return name.substr(0, name.find("Character"));
+                         });
+
 }  // namespace
