@@ -20,7 +20,16 @@ double mapButtonWidth(CareVisit& visit, int level) {
 
 }  // namespace
 
-CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) {
+int snapshotsIn(const std::filesystem::path& dataFolder) {
+  int n = 0;
+  std::error_code ec;
+  for (const auto& file : std::filesystem::directory_iterator(dataFolder / "snapshots", ec))
+    n += file.path().extension() == ".png";
+  return n;
+}
+
+CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet,
+                                     OutfitPresses outfit) {
   CareLevelResult result;
   const double lockedWidth = mapButtonWidth(visit, pet.level + 1);
   if (!visit.intoTheRoom(pet.mapButton)) {
@@ -28,7 +37,7 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
     return result;
   }
   result.fault = pet.cure(visit);
-  if (result.fault.empty() && !visit.dressUpAndFinish(ACCESSORY_PRESSES, CLOTHES_PRESSES))
+  if (result.fault.empty() && !visit.dressUpAndFinish(outfit.accessory, outfit.clothes))
     result.fault = "the dressing up did not lead back to the map";
   // The next level's button grows to its reachable size.
   visit.play().wait(2);
@@ -43,12 +52,13 @@ CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet) 
     result.accessory = app->getCharacterAccesory()[careID];
   const double width = mapButtonWidth(visit, pet.level + 1);
   // A level made reachable grows from its locked size (and may show its wings).
+  result.snapshots = snapshotsIn(visit.play().harness().dataFolder());
   result.nextUnlocked = lockedWidth > 0 && width > lockedWidth * 1.1;
   return result;
 }
 
-CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet) {
+CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet, OutfitPresses outfit) {
   CareVisit visit(play, pet.pet);
   if (!visit.toTheMap()) return {.fault = "the map never showed"};
-  return playCareLevelFromMap(visit, pet);
+  return playCareLevelFromMap(visit, pet, outfit);
 }

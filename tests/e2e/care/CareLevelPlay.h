@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "CareVisit.h"
@@ -14,6 +15,8 @@ struct CareLevelResult {
   int accessory = -2;
   // The next level's button on the map grew from its locked size.
   bool nextUnlocked = false;
+  // Pictures the camera button saved.
+  int snapshots = 0;
 };
 
 // Outfit presses the scripts make: the accessories twice (their second item), the clothes once
@@ -23,7 +26,17 @@ constexpr int CLOTHES_PRESSES = 1;
 constexpr int ACCESSORY_SAVED = 1;
 constexpr int CLOTHES_SAVED = 0;
 
+// Pictures saved in the data folder's camera roll.
+int snapshotsIn(const std::filesystem::path& dataFolder);
+
+// How often each outfit collection is pressed.
+struct OutfitPresses {
+  int accessory = ACCESSORY_PRESSES;
+  int clothes = CLOTHES_PRESSES;
+};
+
 // Plays the pet's level from the map to the map again, with the levels before it completed.
-CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet);
+CareLevelResult playCareLevel(CarePlay& play, const PetTreatment& pet, OutfitPresses outfit = {});
 // Plays it from a map that is already shown.
-CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet);
+CareLevelResult playCareLevelFromMap(CareVisit& visit, const PetTreatment& pet,
+                                     OutfitPresses outfit = {});

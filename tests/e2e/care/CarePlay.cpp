@@ -94,6 +94,16 @@ void CarePlay::drag(rt::Point from, rt::Point to, double seconds) {
   add("drag " + point(from) + " " + point(to) + " " + framesText(frames));
 }
 
+void CarePlay::deactivate() {
+  h_.host().deactivate();
+  add("deactivate");
+}
+
+void CarePlay::activate() {
+  h_.host().activate();
+  add("activate");
+}
+
 void CarePlay::moveAlong(const std::vector<rt::Point>& path) {
   for (const auto& p : path)
     move(p);

@@ -35,6 +35,9 @@ class CarePlay {
   void move(rt::Point to);
   void release(rt::Point at);
   void drag(rt::Point from, rt::Point to, double seconds);
+  // The device sends the game to the background and brings it back.
+  void deactivate();
+  void activate();
   void tapAt(const TreeNode& node) { tap({node.centreX(), node.centreY()}); }
   // Moves the held pointer along the path, one point a frame.
   void moveAlong(const std::vector<rt::Point>& path);

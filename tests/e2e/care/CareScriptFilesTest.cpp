@@ -55,6 +55,7 @@ TEST_P(CareScriptFiles, ReplayedByTheProgramCompleteTheLevelWithTheOutfitSaved) 
   EXPECT_TRUE(saved.completed) << pet.pet;
   EXPECT_EQ(saved.accessory, ACCESSORY_SAVED) << pet.pet;
   EXPECT_EQ(saved.clothing, CLOTHES_SAVED) << pet.pet;
+  EXPECT_EQ(snapshotsIn(replay->dataFolder()), 1) << pet.pet;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPet, CareScriptFiles, ::testing::ValuesIn(petTreatments()),

@@ -61,9 +61,13 @@ int shownItem(const Tree& tree, const TreeNode& collection) {
   if (!i) return -1;
   const auto picture = tree.below(*i, [](const TreeNode& n) { return !n.key.empty(); });
   if (!picture) return -1;
-  const auto& items = tree.at(*picture).children;
-  for (std::size_t k = 0; k < items.size(); ++k)
-    if (tree.at(items[k]).shown) return static_cast<int>(k);
+  int k = 0;
+  for (const auto child : tree.at(*picture).children) {
+    const auto& item = tree.at(child);
+    if (!item.name.starts_with("item_")) continue;
+    if (item.shown) return k;
+    ++k;
+  }
   return -1;
 }
 
@@ -112,17 +116,22 @@ bool CareVisit::tapMapButton(const std::string& picture) {
         });
       },
       6);
+  std::optional<double> before;
   for (int drags = 0; drags < 6; ++drags) {
     const auto tree = look();
     const auto found = tree.find([&](const TreeNode& n) { return n.key == picture && n.shown; });
     if (!found) return false;
     const auto& button = tree.at(*found);
     const double width = play_.start().width;
-    const double margin = 80;
-    if (button.centreX() > margin && button.centreX() < width - margin) {
+    const double margin = 80 * play_.unit();
+    const bool onScreen = button.centreX() > 0 && button.centreX() < width;
+    // Tapped once well inside the screen, or where the map, at its end, cannot bring it further.
+    if ((button.centreX() > margin && button.centreX() < width - margin) ||
+        (onScreen && before && std::abs(*before - button.centreX()) < 1)) {
       play_.tapAt(button);
       return true;
     }
+    before = button.centreX();
     // The map is longer than the screen: drag the button towards the middle and let it coast.
     const double y = play_.start().height / 2.0;
     const double shift = std::clamp(width / 2 - button.centreX(), -width / 2, width / 2);
@@ -352,6 +361,11 @@ void CareVisit::letGo() {
   if (!held_) return;
   play_.release(finger_);
   held_ = false;
+  if (backgroundAfterEachTool) {
+    play_.deactivate();
+    play_.wait(1);
+    play_.activate();
+  }
 }
 
 bool CareVisit::chooseInConsole(int choice) {
@@ -379,15 +393,11 @@ bool CareVisit::chooseInConsole(int choice) {
 }
 
 bool CareVisit::pressCollection(const TreeNode& collection) {
-  // A thin picture (a pair of glasses) takes a tap only where it is drawn: its middle first, then
-  // across it.
+  // A child taps the middle of the slot, even where a thin picture draws nothing.
   const int before = shownItem(look(), collection);
-  for (const double across : {0.5, 0.2, 0.8, 0.35, 0.65}) {
-    play_.tap({collection.x + collection.width * across, collection.centreY()});
-    play_.wait(0.6);
-    if (shownItem(look(), collection) != before) return true;
-  }
-  return false;
+  play_.tap({collection.centreX(), collection.centreY()});
+  play_.wait(0.6);
+  return shownItem(look(), collection) != before;
 }
 
 bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
@@ -423,11 +433,28 @@ bool CareVisit::dressUpAndFinish(int accessoryPresses, int clothesPresses) {
     if (!i) return std::nullopt;
     return t.at(*i);
   }();
-  if (camera) {
-    play_.tapAt(*camera);
-    play_.wait(BUTTON_ANSWER + 3);
-  }
+  if (!camera) return false;
+  play_.tapAt(*camera);
+  // Next right after the picture, while the flash and the saved popup still show.
+  play_.wait(BUTTON_ANSWER + 0.2);
   play_.tapAt(*button(NEXT_PICTURE));
   play_.wait(BUTTON_ANSWER);
   return waitFor(isMap, 5);
+}
+
+bool CareVisit::leaveBySettings() {
+  const auto byClass = [&](const char* name) -> std::optional<TreeNode> {
+    const auto tree = look();
+    const auto i = tree.find([&](const TreeNode& n) { return n.className == name && n.shown; });
+    return i ? std::optional<TreeNode>(tree.at(*i)) : std::nullopt;
+  };
+  const auto settings = byClass("SettingsBtn");
+  if (!settings) return false;
+  play_.tapAt(*settings);
+  play_.wait(1);
+  const auto exit = byClass("ExitGameBtn");
+  if (!exit) return false;
+  play_.tapAt(*exit);
+  play_.wait(1);
+  return isMap(look());
 }

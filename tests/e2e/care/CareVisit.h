@@ -70,7 +70,12 @@ class CareVisit {
   // camera and next; true when the map shows again.
   bool dressUpAndFinish(int accessoryPresses, int clothesPresses);
 
+  // The settings button, then its exit: true when the map shows.
+  bool leaveBySettings();
+
   CarePlay& play() { return play_; }
+  // Every time a tool is let go the device goes to the background for a while and comes back.
+  bool backgroundAfterEachTool = false;
 
  private:
   std::optional<TreeNode> tool();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,37 +21,80 @@ std::vector<TreeNode> bubbles(CareVisit& v) {
   return out;
 }
 
-// The sponge over every dirt spot, the shower over the bubbles and the dirt, then the towel over
-// the wet fur until it is dry.
-std::string washAndDry(CareVisit& v, const std::string& dirtPrefix = "dirt_") {
-  if (!v.take("menu.sponge_icon")) return "the sponge is not taken";
-  for (const auto& spot : v.parts(dirtPrefix))
-    if (spot.shown) v.rub(spot, 2);
+// The tool taken from the shelf and rubbed over every part with the prefix until none shows,
+// then put down; the parts left, if any, are the fault.
+std::string rubAway(CareVisit& v, const std::string& picture, const std::string& prefix, int passes,
+                    int strokes, double settle = 0.5) {
+  if (!v.take(picture)) return picture + " is not taken";
+  for (int pass = 0; pass < passes && anyShown(v.parts(prefix)); ++pass)
+    for (const auto& part : v.parts(prefix))
+      if (part.shown && part.alpha > 0) v.rub(part, strokes);
   v.letGo();
-  v.play().wait(0.5);
-  if (bubbles(v).empty()) return "the sponge lays no bubbles";
-
-  if (!v.take("menu.shower_icon")) return "the shower is not taken";
-  for (int pass = 0; pass < 6 && (anyShown(v.parts(dirtPrefix)) || !bubbles(v).empty()); ++pass) {
-    for (const auto& spot : v.parts(dirtPrefix))
-      if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
-    for (const auto& bubble : bubbles(v))
-      v.rub(bubble, 1);
-    v.play().wait(0.6);
-  }
-  v.letGo();
-  v.play().wait(0.6);
-  if (anyShown(v.parts(dirtPrefix))) return "the shower leaves dirt";
-  if (!bubbles(v).empty()) return "the shower leaves bubbles";
-
-  if (!v.take("menu.towel_icon")) return "the towel is not taken";
-  for (int pass = 0; pass < 12 && anyShown(v.parts("wetness_")); ++pass)
-    for (const auto& wet : v.parts("wetness_"))
-      if (wet.alpha > 0) v.rub(wet, 2);
-  v.letGo();
-  v.play().wait(0.5);
-  if (anyShown(v.parts("wetness_"))) return "the towel leaves wet fur";
+  v.play().wait(settle);
+  if (anyShown(v.parts(prefix))) return picture + " leaves " + prefix;
   return {};
+}
+
+// One plaster a wound: the plaster item opens its console, a design is chosen, and the plaster
+// that comes is carried onto the wound.
+std::string plasters(CareVisit& v, int wounds) {
+  for (int wound = 0; wound < wounds; ++wound) {
+    const auto item = v.shelfItem("menu.plaster_icon");
+    if (!item) return "the plaster item is shut";
+    v.play().tapAt(*item);
+    v.play().wait(0.3);
+    if (!v.chooseInConsole(wound)) return "the plaster console shows no designs";
+    v.play().wait(0.2);
+    const auto target = v.part("wound_" + std::to_string(wound));
+    if (!target || !v.takeUpAgain()) return "no plaster to carry";
+    v.aimAt(*target);
+    v.play().wait(0.1);
+    v.letGo();
+    v.play().wait(1);
+  }
+  return {};
+}
+
+// Bubbles are laid on the fur only: the part of the spot that lies on it, or the fur's edge
+// nearest it.
+TreeNode onFur(const TreeNode& spot, const TreeNode& fur) {
+  constexpr double INSET = 3;
+  TreeNode near = spot;
+  near.x = std::clamp(spot.x, fur.x + INSET, fur.x + fur.width - INSET);
+  near.y = std::clamp(spot.y, fur.y + INSET, fur.y + fur.height - INSET);
+  near.width = std::max(1.0, std::min(spot.x + spot.width, fur.x + fur.width - INSET) - near.x);
+  near.height = std::max(1.0, std::min(spot.y + spot.height, fur.y + fur.height - INSET) - near.y);
+  return near;
+}
+
+// The sponge over every dirt spot, the shower over the bubbles and the dirt, then the towel over
+// the wet fur until it is dry. A spot the sponge left unsoaped stays under the shower, so the
+// child sponges and showers again.
+std::string washAndDry(CareVisit& v, const std::string& dirtPrefix = "dirt_") {
+  for (int round = 0; round < 4 && anyShown(v.parts(dirtPrefix)); ++round) {
+    if (!v.take("menu.sponge_icon")) return "the sponge is not taken";
+    const auto fur = v.part("showerHotspot");
+    for (const auto& spot : v.parts(dirtPrefix))
+      if (spot.shown && spot.alpha > 0) v.rub(fur ? onFur(spot, *fur) : spot, 2);
+    v.letGo();
+    v.play().wait(0.5);
+    if (bubbles(v).empty()) return "the sponge lays no bubbles";
+
+    if (!v.take("menu.shower_icon")) return "the shower is not taken";
+    for (int pass = 0; pass < 3 && (anyShown(v.parts(dirtPrefix)) || !bubbles(v).empty()); ++pass) {
+      for (const auto& spot : v.parts(dirtPrefix))
+        if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
+      for (const auto& bubble : bubbles(v))
+        v.rub(bubble, 1);
+      v.play().wait(0.6);
+    }
+    v.letGo();
+    v.play().wait(0.6);
+    if (!bubbles(v).empty()) return "the shower leaves bubbles";
+  }
+  if (anyShown(v.parts(dirtPrefix))) return "sponge and shower leave dirt";
+
+  return rubAway(v, "menu.towel_icon", "wetness_", 12, 2);
 }
 
 // A tool carried to the part and held there until it has done its work.
@@ -110,13 +154,8 @@ std::string treatPuppy(CareVisit& v) {
   v.letGo();
   v.play().wait(0.5);
 
-  if (!v.take("menu.bottle_icon")) return "the disinfectant is not taken";
-  for (int pass = 0; pass < 10 && anyShown(v.parts("infection_")); ++pass)
-    for (const auto& spot : v.parts("infection_"))
-      if (spot.alpha > 0) v.rub(spot, 1);
-  v.letGo();
-  v.play().wait(0.8);
-
+  if (auto fault = rubAway(v, "menu.bottle_icon", "infection_", 10, 1, 0.8); !fault.empty())
+    return fault;
   return bandage(v, "menu.bandage_icon", "bandagesHotspot", 3);
 }
 
@@ -233,20 +272,7 @@ std::string treatPony(CareVisit& v) {
     return fault;
   if (auto fault = bandage(v, "menu.bandage_icon", "bandagesHotspot", 3); !fault.empty())
     return fault;
-  for (int wound = 0; wound < 3; ++wound) {
-    const auto item = v.shelfItem("menu.plaster_icon");
-    if (!item) return "the plaster item is shut";
-    v.play().tapAt(*item);
-    v.play().wait(0.3);
-    if (!v.chooseInConsole(wound)) return "the plaster console shows no designs";
-    v.play().wait(0.2);
-    const auto target = v.part("wound_" + std::to_string(wound));
-    if (!target || !v.takeUpAgain()) return "no plaster to carry";
-    v.aimAt(*target);
-    v.play().wait(0.1);
-    v.letGo();
-    v.play().wait(1);
-  }
+  if (auto fault = plasters(v, 3); !fault.empty()) return fault;
   // The glass is wide: held against one hoof it may polish a neighbour first.
   for (int tries = 0; tries < 6 && anyShown(v.parts("hooves_")); ++tries) {
     const auto hooves = v.parts("hooves_");
@@ -270,24 +296,10 @@ std::string treatBunny(CareVisit& v) {
   }
   v.letGo();
   v.play().wait(2);
-  if (!v.take("menu.shower_icon")) return "the shower is not taken";
-  for (int pass = 0; pass < 6 && anyShown(v.parts("dirt_")); ++pass)
-    for (const auto& spot : v.parts("dirt_"))
-      if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
-  v.letGo();
-  v.play().wait(0.6);
-  if (!v.take("menu.towel_icon")) return "the towel is not taken";
-  for (int pass = 0; pass < 12 && anyShown(v.parts("wetness_")); ++pass)
-    for (const auto& wet : v.parts("wetness_"))
-      if (wet.alpha > 0) v.rub(wet, 2);
-  v.letGo();
-  v.play().wait(0.5);
-  if (!v.take("tools.eye_wipe_icon")) return "the eye wipe is not taken";
-  for (int pass = 0; pass < 12 && anyShown(v.parts("eyeRheum_")); ++pass)
-    for (const auto& rheum : v.parts("eyeRheum_"))
-      if (rheum.alpha > 0) v.rub(rheum, 2);
-  v.letGo();
-  v.play().wait(0.5);
+  for (const auto& [picture, prefix] :
+       {std::pair{"menu.shower_icon", "dirt_"}, std::pair{"menu.towel_icon", "wetness_"},
+        std::pair{"tools.eye_wipe_icon", "eyeRheum_"}})
+    if (auto fault = rubAway(v, picture, prefix, 12, 2); !fault.empty()) return fault;
   if (const auto eye = v.part("eyeHotspot_0"); !eye)
     return "the bunny has no eyes";
   else if (auto fault = snapOnto(v, "tools.eye_drops_icon", *eye, 4.5); !fault.empty())
@@ -310,11 +322,9 @@ std::string treatChipmunk(CareVisit& v) {
     return "no black eye";
   else if (auto fault = snapOnto(v, "tools.cooler_icon", *eye, 3.5); !fault.empty())
     return fault;
-  if (!v.take("tools.cream_icon")) return "the cream is not taken";
-  for (const auto& blister : v.parts("blister_"))
-    v.rub(blister, 1);
-  v.letGo();
-  v.play().wait(1.5);
+  // The creams hide every blister 0.9 s after the last.
+  if (auto fault = rubAway(v, "tools.cream_icon", "blister_", 2, 1, 1.5); !fault.empty())
+    return fault;
   if (auto fault = xray(v, v.parts("xrayHotspot_")); !fault.empty()) return fault;
   if (const auto mouth = v.part("mouthHotspot"); !mouth)
     return "no teeth";
@@ -355,12 +365,7 @@ std::string treatBear(CareVisit& v) {
   }
   v.letGo();
   v.play().wait(1);
-  if (!v.take("menu.shower_icon")) return "the shower is not taken";
-  for (int pass = 0; pass < 6 && anyShown(v.parts("dirt_")); ++pass)
-    for (const auto& spot : v.parts("dirt_"))
-      if (spot.shown && spot.alpha > 0) v.rub(spot, 1);
-  v.letGo();
-  v.play().wait(0.6);
+  if (auto fault = rubAway(v, "menu.shower_icon", "dirt_", 6, 1, 0.6); !fault.empty()) return fault;
   if (!v.take("tools.blower_icon")) return "the blower is not taken";
   const auto frostLeft = [&] {
     const auto frost = v.part("frost");
@@ -381,32 +386,11 @@ std::string treatBear(CareVisit& v) {
   v.play().tapAt(*button);
   v.play().wait(12.5);
   if (auto fault = pullOut(v, "menu.pliers_icon", "thistles_"); !fault.empty()) return fault;
-  if (!v.take("menu.bottle_icon")) return "the disinfectant is not taken";
-  for (int pass = 0; pass < 10 && anyShown(v.parts("infection_")); ++pass)
-    for (const auto& spot : v.parts("infection_"))
-      if (spot.alpha > 0) v.rub(spot, 1);
-  v.letGo();
-  v.play().wait(0.8);
-  if (!v.take("tools.cream_icon")) return "the cream is not taken";
-  for (const auto& blister : v.parts("blister_"))
-    v.rub(blister, 1);
-  v.letGo();
-  v.play().wait(1.5);
-  for (int wound = 0; wound < 2; ++wound) {
-    const auto item = v.shelfItem("menu.plaster_icon");
-    if (!item) return "the plaster item is shut";
-    v.play().tapAt(*item);
-    v.play().wait(0.3);
-    if (!v.chooseInConsole(wound)) return "the plaster console shows no designs";
-    v.play().wait(0.2);
-    const auto target = v.part("wound_" + std::to_string(wound));
-    if (!target || !v.takeUpAgain()) return "no plaster to carry";
-    v.aimAt(*target);
-    v.play().wait(0.1);
-    v.letGo();
-    v.play().wait(1);
-  }
-  return {};
+  if (auto fault = rubAway(v, "menu.bottle_icon", "infection_", 10, 1, 0.8); !fault.empty())
+    return fault;
+  if (auto fault = rubAway(v, "tools.cream_icon", "blister_", 2, 1, 1.5); !fault.empty())
+    return fault;
+  return plasters(v, 2);
 }
 
 }  // namespace

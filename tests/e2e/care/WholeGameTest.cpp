@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "CareLevelPlay.h"
@@ -78,12 +79,19 @@ std::string playMinigame(CarePlay& play, CareVisit& visit, int level) {
   return onTheMap(visit.look()) ? "" : "next did not lead to the map";
 }
 
-// The game's very first start, then every level in map order as a child plays it: the care
-// levels by their scripts, the minigames by their players; the coming-soon button at the end
+struct Shape {
+  int width, height;
+  friend void PrintTo(const Shape& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+};
+
+class WholeGame : public ::testing::TestWithParam<Shape> {};
+
+// The game's very first start on a screen, then every level in map order as a child plays it: the
+// care levels by their scripts, the minigames by their players; the coming-soon button at the end
 // takes no press. The record then holds every completion and every outfit, and the gallery shows
 // every picture open, each pet in the outfit saved for it.
-TEST(WholeGame, FromAFirstStartEveryLevelInMapOrderThenTheGalleryFull) {
-  CarePlay play({.firstStart = true});
+TEST_P(WholeGame, FromAFirstStartEveryLevelInMapOrderThenTheGalleryFull) {
+  CarePlay play({.firstStart = true, .width = GetParam().width, .height = GetParam().height});
   CareVisit map(play, "");
   ASSERT_TRUE(map.toTheMap());
   const int levels = static_cast<int>(LevelSelectMap::buttonTable().size()) - 1;
@@ -146,5 +154,12 @@ TEST(WholeGame, FromAFirstStartEveryLevelInMapOrderThenTheGalleryFull) {
   EXPECT_EQ(pets, 6);
   EXPECT_EQ(games, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WholeGame,
+                         ::testing::Values(Shape{1024, 768}, Shape{2400, 1080}, Shape{800, 480}),
+                         [](const ::testing::TestParamInfo<Shape>& param) {
+                           return "s" + std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height);
+                         });
 
 }  // namespace

@@ -74,8 +74,7 @@ class CareFinaleTest : public CareRoomTest {
     pet().checkQuests();
     wait(CURE_TIME);
   }
-  // A finger on the collection's picture where it is drawn: the middle of a pair of glasses is
-  // empty.
+  // A finger on the collection's picture where it is drawn, as near its middle as that allows.
   void tapCollection(const char* key) {
     const auto view = std::dynamic_pointer_cast<rt::Container>(item(key)->view());
     ASSERT_NE(view, nullptr) << key;
@@ -404,17 +403,14 @@ TEST_F(CareFinaleTest, TheCheckAndTheFinalButtonsStandClearOnEveryShape) {
     pressCollection(ToolsEnum::CLOTHES_TOOL);
     wait(0.5);
     const auto expectClear = [&](const std::vector<const char*>& keys, const char* phase) {
-      const auto screen = rt::Rect::of(0, 0, shape.width, shape.height);
       std::vector<rt::Rect> taken;
       for (const auto& i : level->menu->getItems())
         if (shown(*i)) taken.push_back(i->view()->getBounds(nullptr));
       for (const char* key : keys) {
         const auto b = button(key)->getBounds(nullptr);
-        // The check at y 723 and the next button at y 698 stand low enough for their rims to
-        // run past the bottom edge a little; the button itself stays on the screen to press.
-        const auto seen = b.intersected(screen);
-        EXPECT_GE(seen.width * seen.height, 0.85 * b.width * b.height)
-            << phase << ": " << key << " cut off";
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= shape.width && b.bottom() <= shape.height)
+            << phase << ": " << key << " cut off, at " << b.x << "," << b.y << " " << b.width << "x"
+            << b.height;
         for (const auto& other : taken)
           EXPECT_FALSE(overlap(b, other)) << phase << ": " << key << " collides";
         taken.push_back(b);

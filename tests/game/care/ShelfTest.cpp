@@ -170,4 +170,31 @@ TEST_F(ShelfTest, AfterTheCureTheNextVisitOpensTheTreatmentsAndShutsTheCollectio
   EXPECT_TRUE(shelf->getItems()[8]->blocked());
 }
 
+TEST_F(ShelfTest, ATapAtTheMiddleOfEveryIconIsTaken) {
+  // A child aims at the middle of a picture, which may fall between its drawn lines.
+  for (const char* menu : {MenuData::PUPPY_MENU, MenuData::KITTY_MENU, MenuData::PONY_MENU,
+                           MenuData::BUNNY_MENU, MenuData::CHIPMUNK_MENU, MenuData::BEAR_MENU}) {
+    const auto shelf = shelfOf(menu);
+    shelf->animateIn();
+    wait(0.2);
+    const auto& items = shelf->getItems();
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+      if (slot == 8) {
+        shelf->unlockCollections();
+        wait(0.2);
+      }
+      // A collection shows its next picture on each press; every one of them must take the tap.
+      const int presses = slot < 8 ? 1 : 4;
+      for (int press = 0; press < presses; ++press) {
+        pressed.clear();
+        pressOn(*items[slot]);
+        EXPECT_EQ(pressed.size(), 1u) << menu << " slot " << slot << " press " << press;
+        shelf->restoreItem();
+        wait(0.1);
+      }
+    }
+    layer(Displayer::MENU_LAYER)->removeChild(shelf.get());
+  }
+}
+
 }  // namespace

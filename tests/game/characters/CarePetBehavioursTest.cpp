@@ -14,6 +14,7 @@
 #include "characters/PuppyCharacter.h"
 #include "components/charactercomps/BruiseComponent.h"
 #include "components/charactercomps/PillComponent.h"
+#include "components/charactercomps/PoopComponent.h"
 #include "components/charactercomps/ShineComponent.h"
 
 namespace {
@@ -120,6 +121,48 @@ TEST_F(CarePetBehavioursTest, TheBunnyHoldsItsEyesWhileTheDroppingsComeAndItsAch
   EXPECT_TRUE(everShown(closedEyes, 8)) << "blinking again";
   for (const auto& ache : aches)
     EXPECT_DOUBLE_EQ(ache->alpha(), 0) << "the ache does not come back";
+}
+
+// Whether these children add anything to the pet's picture as it stands.
+bool drawsAnything(const CarePet& pet,
+                   const std::vector<std::shared_ptr<rt::DisplayObject>>& children) {
+  const auto with = rt::renderToImage(pet, 520, 580, 0xFF9FD8F5);
+  std::vector<bool> wasVisible;
+  for (const auto& child : children) {
+    wasVisible.push_back(child->visible());
+    child->setVisible(false);
+  }
+  const auto without = rt::renderToImage(pet, 520, 580, 0xFF9FD8F5);
+  for (std::size_t i = 0; i < children.size(); ++i)
+    children[i]->setVisible(wasVisible[i]);
+  return with->pixels != without->pixels;
+}
+
+TEST_F(CarePetBehavioursTest, TheBunnysDroppingsShowOnceTheyComeOutWhereTheBagWrapsThem) {
+  const auto bunny = place(maker<BunnyCharacter>(), "character.rabbit_character_view");
+  const auto pill =
+      std::dynamic_pointer_cast<PillComponent>(bunny->getComponent("component.pill_component"));
+  const auto poop =
+      std::dynamic_pointer_cast<PoopComponent>(bunny->getComponent("component.poop_bin_component"));
+  ASSERT_NE(pill, nullptr);
+  ASSERT_NE(poop, nullptr);
+  const std::vector droppings = {at(*bunny, "sick/pooplet_0"), at(*bunny, "sick/pooplet_1"),
+                                 at(*bunny, "sick/pooplet_2")};
+  const auto bagSpot = at(*bunny, "sick/poopHotspot");
+  EXPECT_FALSE(drawsAnything(*bunny, droppings)) << "nothing to see before the pill";
+
+  pill->endHeal();
+  seconds(1.6 + 1.3);
+  ASSERT_TRUE(pill->isPoop);
+  for (std::size_t i = 0; i < droppings.size(); ++i) {
+    EXPECT_TRUE(drawsAnything(*bunny, {droppings[i]})) << "dropping " << i << " is seen";
+    const auto where = droppings[i]->localToGlobal({0, 0});
+    EXPECT_TRUE(bagSpot->hitTestPoint(where.x, where.y, true)) << "dropping " << i;
+  }
+
+  const auto where = droppings[1]->localToGlobal({0, 0});
+  EXPECT_TRUE(poop->wrapPoop(where).has_value()) << "the bag on a dropping takes them";
+  EXPECT_FALSE(drawsAnything(*bunny, droppings)) << "wrapped, they are gone";
 }
 
 TEST_F(CarePetBehavioursTest, TheChipmunkBlinksWithHealedEyesOnceTheBruiseHeals) {
