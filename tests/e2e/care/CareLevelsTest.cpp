@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "CareLevelPlay.h"
 #include "data/AppData.h"
+#include "levels/levelselect/LevelSelectMap.h"
+#include "mobile/flurry/FlurryEvents.h"
 
 namespace {
 
@@ -23,6 +28,17 @@ TEST_P(CareLevels, ArePlayedFromTheMapToTheMapWithTheOutfitSaved) {
   EXPECT_EQ(result.accessory, ACCESSORY_SAVED) << pet.pet;
   EXPECT_EQ(result.clothing, CLOTHES_SAVED) << pet.pet;
   EXPECT_EQ(result.snapshots, 1) << pet.pet << ": the camera was pressed once";
+  // The visit's analytics, each once and in the order the child went.
+  const std::string id = LevelSelectMap::buttonTable()[static_cast<std::size_t>(pet.level)].levelID;
+  using L = FlurryEvents::Logger;
+  const std::vector<std::string> visit = {
+      *FlurryEvents::textFor(L::Enter, id), *FlurryEvents::textFor(L::CaringComplete, id),
+      *FlurryEvents::textFor(L::ClothingComplete, id), FlurryEvents::CAMERA_BTN_CLICKED,
+      *FlurryEvents::textFor(L::Exit, id)};
+  std::vector<std::string> logged;
+  for (const auto& event : play.harness().analyticsEvents())
+    if (std::find(visit.begin(), visit.end(), event) != visit.end()) logged.push_back(event);
+  EXPECT_EQ(logged, visit) << pet.pet;
   if (HasFailure()) {
     // The play, to replay by hand and look at with `shot`.
     std::filesystem::create_directories("care-scripts");
