@@ -1,9 +1,7 @@
 #include "runtime/render/Renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"

@@ -35,13 +35,14 @@ class Renderer {
   enum class Cache { None, Shapes, Pictures };
   // A host that draws the same tree every frame keeps shape pictures between frames (see
   // ShapeCache), and with Pictures also pictures of whole subtrees that kept their look, however
-  // they moved (see SubtreePictures): those are composited, up to rounding, where a subtree
-  // moved by a fraction of a pixel since its picture was drawn, or holds a gradient. A one-off
-  // picture has no use for either. A picture is drawn as eight horizontal
-  // bands (one a row when it has fewer rows), each with its own shape pictures; with more than
-  // one thread the bands are shared among threads kept for the renderer's life. The bands are
-  // the same whatever the thread count, so threads never change a pixel. Texts are shaped and
-  // rasterized once for all bands, one at a time, and composited by each.
+  // they moved (see SubtreePictures). A composited subtree gives the pixels of drawing it up to
+  // the rounding of blending one picture instead of its parts; moved by a fraction of a pixel,
+  // it is sampled between pixels or, moving fast, put on the nearest whole pixel. A one-off
+  // picture has no use for either. A picture is drawn as eight horizontal bands (one a row when
+  // it has fewer rows), each with its own shape pictures; with more than one thread the bands
+  // are shared among threads kept for the renderer's life. The bands are the same whatever the
+  // thread count, so threads never change a pixel. Texts are shaped and rasterized once for all
+  // bands, one at a time, and composited by each.
   explicit Renderer(Cache cache = Cache::None, int threads = 1);
   ~Renderer();
   Renderer(Renderer&&) noexcept;
@@ -59,8 +60,8 @@ class Renderer {
   void draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
             const Damage& damage);
   // Clears the damaged pixels to `background` and draws them, giving the pixels a clear and the
-  // draw above would. Pixels inside an opaque rectangle the tree paints are not cleared: it hides
-  // whatever was there. Each band clears its own rows.
+  // draw above would. Pixels inside an opaque rectangle or opaque picture the tree paints are not
+  // cleared: it hides whatever was there. Each band clears its own rows.
   void draw(Image& target, const DisplayObject& object, const Matrix& toDevice,
             const Damage& damage, std::uint32_t background);
 

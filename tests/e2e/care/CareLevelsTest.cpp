@@ -115,6 +115,39 @@ INSTANTIATE_TEST_SUITE_P(EveryPet, CareLevelsInterrupted, ::testing::ValuesIn(pe
                            return name.substr(0, name.find("Character"));
                          });
 
+// The puppy's syringe left waiting on a wound when the child leaves through the settings: the map
+// shows nothing of the room, now or once the syringe's wait has run out, and the level then
+// plays from the start.
+TEST(CareLevelLeftWithAToolWaiting, LeavesNothingOnTheMapAndPlaysAfresh) {
+  const auto& puppy = petTreatments().front();
+  CarePlay play({});
+  CareVisit visit(play, puppy.pet);
+  ASSERT_TRUE(visit.fromTheMap(puppy.mapButton));
+  const auto wound = visit.part("wound_0");
+  ASSERT_TRUE(wound);
+  ASSERT_TRUE(visit.take("menu.seringe_icon"));
+  visit.aimAt(*wound);
+  play.wait(0.3);
+  visit.aimAtByFinger(*wound);
+  play.wait(0.3);
+  visit.letGo();
+  ASSERT_TRUE(visit.toolOut()) << "the syringe waits on the wound";
+  ASSERT_TRUE(visit.leaveBySettings());
+  for (const double after : {0.0, 4.0}) {
+    play.wait(after + 0.1);
+    const auto map = visit.look();
+    EXPECT_FALSE(visit.toolOut()) << after << " s on";
+    EXPECT_FALSE(map.find([&](const TreeNode& n) {
+      return (n.className == "TutorialPointer" || n.className == puppy.pet) && n.shown;
+    })) << after
+        << " s on";
+    EXPECT_FALSE(play.harness().isHeard("soundtrack.caring_minigame")) << after << " s on";
+  }
+  const auto result = playCareLevelFromMap(visit, puppy);
+  EXPECT_EQ(result.fault, "");
+  EXPECT_TRUE(result.completed);
+}
+
 class CareOutfits : public ::testing::TestWithParam<PetTreatment> {};
 
 // What the record keeps of the dressing up: a collection never pressed keeps -1 (the pony's and
