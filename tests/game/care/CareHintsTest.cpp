@@ -249,3 +249,21 @@ TEST_F(CareHintsTest, TheDressUpHintShowsOncePerDressUpPhase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hand is drawn over the room; once every layer takes input again (a window closed, a level
+// button pressed), a finger on what lies under the hand must still reach it.
+TEST_F(CareHintsTest, APressUnderTheHintHandReachesWhatLiesBelow) {
+  enterRoom(PUPPY);
+  Displayer::getInstance()->activateAllLayers();
+  hand().pointToShelf(0, 0);
+  const rt::Point sponge = itemPoint(T::SPONGE_TOOL);
+  hand().getPointer()->setPosition(sponge.x, sponge.y);
+  frames(1);
+  ASSERT_TRUE(hand().getPointer()->hitTestPoint(sponge.x, sponge.y, true));
+  pressItem(T::SPONGE_TOOL);
+  EXPECT_EQ(currentTool(), tool(T::SPONGE_TOOL));
+}
+
+}  // namespace

@@ -26,6 +26,8 @@ TutorialPointer::TutorialPointer(std::shared_ptr<rt::Clip> art)
   arrow->setVisible(false);
   setMouseEnabled(false);
   setMouseChildren(false);
+  // A hint must never take the press meant for what it points at.
+  setPointerThrough(true);
 }
 
 std::shared_ptr<TutorialPointer> TutorialPointer::self() {
