@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EveryQuest.h"
 #include "GameTest.h"
 
 #include <set>
@@ -62,16 +63,8 @@ TEST_F(LevelDataTest, OnlyCareIdsHaveRows) {
 TEST_F(LevelDataTest, RowsNameRegisteredArtAndKnownQuests) {
   AppData::getInstance()->measureScreen(1024, 768);
   const auto registry = Blueprint_SD::getInstance();
-  const std::set<std::string> quests = {
-      QuestEnum::QUEST_BUBBLES,      QuestEnum::QUEST_DIRT,      QuestEnum::QUEST_WET,
-      QuestEnum::QUEST_THERMO,       QuestEnum::QUEST_INJECTION, QuestEnum::QUEST_SPRAY,
-      QuestEnum::QUEST_DISINFECTION, QuestEnum::QUEST_BANDAGES,  QuestEnum::QUEST_THISTLES,
-      QuestEnum::QUEST_XRAY,         QuestEnum::QUEST_WHISKERS,  QuestEnum::QUEST_PLASTERS,
-      QuestEnum::QUEST_HOOVES,       QuestEnum::QUEST_POLISH,    QuestEnum::QUEST_CREAM,
-      QuestEnum::QUEST_CAGE,         QuestEnum::QUEST_EYE_DROPS, QuestEnum::QUEST_EYE_WIPE,
-      QuestEnum::QUEST_PILL,         QuestEnum::QUEST_POOP,      QuestEnum::QUEST_ICEBERG,
-      QuestEnum::QUEST_FROST,        QuestEnum::QUEST_NONE,      QuestEnum::QUEST_AIR,
-      QuestEnum::QUEST_NO_BUBBLES};
+  std::set<std::string> quests(everyQuest().begin(), everyQuest().end());
+  quests.insert(QuestEnum::QUEST_NONE);
   EXPECT_EQ(quests.size(), 25u);
   const auto toolKeys = ToolsManager::keys();
   const std::set<std::string> tools(toolKeys.begin(), toolKeys.end());

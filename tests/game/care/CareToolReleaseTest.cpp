@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "../EveryQuest.h"
 #include "CareRoomTest.h"
 #include "components/ToolContact.h"
 #include "components/charactercomps/CreamComponent.h"
@@ -27,16 +27,6 @@ namespace {
 
 constexpr int PUPPY = 0, KITTY = 1, PONY = 2, BUNNY = 3, CHIPMUNK = 4, BEAR = 5;
 
-const std::vector<std::string> kQuests = {
-    QuestEnum::QUEST_BUBBLES,      QuestEnum::QUEST_DIRT,      QuestEnum::QUEST_WET,
-    QuestEnum::QUEST_THERMO,       QuestEnum::QUEST_INJECTION, QuestEnum::QUEST_SPRAY,
-    QuestEnum::QUEST_DISINFECTION, QuestEnum::QUEST_BANDAGES,  QuestEnum::QUEST_THISTLES,
-    QuestEnum::QUEST_XRAY,         QuestEnum::QUEST_WHISKERS,  QuestEnum::QUEST_PLASTERS,
-    QuestEnum::QUEST_HOOVES,       QuestEnum::QUEST_POLISH,    QuestEnum::QUEST_CREAM,
-    QuestEnum::QUEST_CAGE,         QuestEnum::QUEST_EYE_DROPS, QuestEnum::QUEST_EYE_WIPE,
-    QuestEnum::QUEST_PILL,         QuestEnum::QUEST_POOP,      QuestEnum::QUEST_ICEBERG,
-    QuestEnum::QUEST_FROST,        QuestEnum::QUEST_AIR,       QuestEnum::QUEST_NO_BUBBLES};
-
 class CareToolReleaseTest : public CareRoomTest {
  protected:
   std::shared_ptr<rt::Container> toolsLayer() const { return layer(Displayer::TOOLS_LAYER); }
@@ -46,7 +36,7 @@ class CareToolReleaseTest : public CareRoomTest {
   }
   // Every quest of every pet done but the one named.
   void doAllBut(const std::string& left) {
-    for (const auto& q : kQuests)
+    for (const auto& q : everyQuest())
       if (q != left) pet().completeQuest(q);
   }
   bool shelfLocked() const { return level->menu->getItems().front()->locked(); }
