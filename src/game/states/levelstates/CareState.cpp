@@ -45,7 +45,6 @@ void CareState::enter() {
   level->placeRoom();
   FlurryEvents::logEnterEvent(level->id());
   character = level->character();
-  auxPt = {};
   auxPt2 = {};
   const auto self = shared_from_this();
   if (character) {

@@ -121,7 +121,6 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   std::weak_ptr<CareLevel> level_;
   std::shared_ptr<GenericTool> currentTool;
   std::shared_ptr<GenericCharacter> character;
-  rt::Point auxPt;
   // The tool point of the previous frame, for the tools that act on movement.
   rt::Point auxPt2;
   // The press on a waiting tool that takes it up again.
