@@ -47,7 +47,7 @@ const std::vector<Row>& rows() {
       {T::TOWEL_TOOL, Motion::Rub, {"wetness_"}},
       {T::BLOWER_TOOL, Motion::Rub, {"frost", "wetness_"}},
       {T::EYE_WIPE_TOOL, Motion::Rub, {"eyeRheum_"}},
-      {T::FLEA_SPRAY_TOOL, Motion::Rub, {"fleas_", "fleasHotspot"}, false},
+      {T::FLEA_SPRAY_TOOL, Motion::Rub, {"flea_", "fleasHotspot"}, false},
       {T::SHINE_SPRAY_TOOL, Motion::Rub, {"shineHotspot"}, false},
       {T::DISINFECTION_TOOL, Motion::Rub, {"infection_"}},
       {T::CREAM_TOOL, Motion::Rub, {"blister_"}},
