@@ -97,6 +97,7 @@ class CareState : public rt::State {
   void showTutorial();
   void showShelfTutorial();
   void showPickUpHint(const std::string& id);
+  bool showWaitingToolHint();
 
   // Consoles.
   void showColorConsole();
