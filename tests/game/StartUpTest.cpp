@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "harness/GameHarness.h"
 #include "runtime/sound/SoundManager.h"
@@ -59,7 +60,8 @@ TEST(StartUp, TheSplashShowsThreeSecondsThenTheCoverWithItsMusic) {
 }
 
 TEST(StartUp, ALaterRunKeepsTheFirstStartFlagAndLogsItsOwnStart) {
-  const auto folder = std::filesystem::temp_directory_path() / "mossmend-startup-second-run";
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("mossmend-startup-second-run-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   GameHarness::Options sameFolder;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -54,7 +55,8 @@ TEST(ContactSheet, PartsThatStartHiddenAreDrawnFadedAndCounted) {
 
 TEST(ContactSheet, WritesAPngAndLogsTheFilesThatFail) {
   ArtLibrary library(kFixtures);
-  const auto path = std::filesystem::temp_directory_path() / "mossmend-art-sheet.png";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("mossmend-art-sheet-" + std::to_string(getpid()) + ".png");
   std::vector<std::string> warnings;
   log::setSink([&](log::Level level, const std::string& line) {
     if (level == log::Level::Warning) warnings.push_back(line);

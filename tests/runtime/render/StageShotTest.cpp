@@ -1,6 +1,7 @@
 #include "runtime/render/StageShot.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,7 +11,9 @@
 namespace {
 
 TEST(StageShotTest, WritesTheStageAtItsSizeOnWhite) {
-  const auto path = (std::filesystem::temp_directory_path() / "stage-shot-test.png").string();
+  const auto path = (std::filesystem::temp_directory_path() /
+                     ("stage-shot-test-" + std::to_string(getpid()) + ".png"))
+                        .string();
   rt::Stage stage(40, 30, 132);
   auto moved = box(0, 0, 5, 5, 0xe0457b);
   moved->setPosition(30, 20);
