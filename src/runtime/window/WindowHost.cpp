@@ -292,6 +292,10 @@ StageFit WindowHost::screen() const {
   return impl_->screen;
 }
 
+void WindowHost::showError(const std::string& message) const {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mossmend", message.c_str(), impl_->window.get());
+}
+
 void WindowHost::quit() {
   impl_->running = false;
 }
