@@ -47,6 +47,10 @@ const rt::Point& SprayingTool::getPoint() {
   return setup_.pointAtHotspot ? hotspotPoint() : refill(x(), y());
 }
 
+rt::Point SprayingTool::workingEnd() {
+  return setup_.actsByHotspot ? hotspotMiddle() : getPoint();
+}
+
 int SprayingTool::frameFor(double c) const {
   if (c < COUNTER_VALUE / 3) return 0;
   if (c < 2 * COUNTER_VALUE / 3) return 1;

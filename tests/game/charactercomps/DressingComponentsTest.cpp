@@ -167,7 +167,7 @@ TEST_F(DressingComponentsTest, APlasterCoversTheFirstOpenWoundUnderItAndTheDesig
   auto first = namedClip("plaster");
   plasters->doBandaging(tool(207, 100), first);
   EXPECT_EQ(done, std::vector<std::string>{"wound_0"}) << "two wounds under it, the first taken";
-  EXPECT_DOUBLE_EQ(first->scaleX(), 0.5);
+  EXPECT_DOUBLE_EQ(first->scaleX(), 0.65) << "a little larger than the wound";
   waitFor(0.5);
   EXPECT_DOUBLE_EQ(first->x(), 200);
   EXPECT_DOUBLE_EQ(first->rotation(), 30);

@@ -51,7 +51,7 @@ void ChipBandagesComponent::doBandaging(rt::Point point, int part,
   const bool counted = remaining_ > 0;
   if (counted) --remaining_;
   if (counted && remaining_ % 3 == 0)
-    burstLater(0.3, container_->x() + hotspot->x(), container_->y() + hotspot->y());
+    burstOn(*hotspot, 0.3);
   bandagingDone.dispatch(hotspot->id());
   if (counted && remaining_ == 0) report(QuestEnum::QUEST_BANDAGES);
 }

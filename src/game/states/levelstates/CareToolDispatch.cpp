@@ -57,8 +57,6 @@ namespace {
 using Q = QuestEnum;
 using T = ToolsEnum;
 
-// A leftward move of the hammer between two frames longer than this swings it.
-constexpr double HAMMER_STROKE = 25;
 // The cage cutter opens again this long after each snap.
 constexpr double CUTTER_REOPEN = 0.2;
 
@@ -193,7 +191,7 @@ bool D::blower(SprayingTool& tool) {
 
 bool D::hammer(HammerTool& tool) {
   const auto p = point();
-  if (p.x - state_.auxPt2.x < -HAMMER_STROKE && !tool.isAnimating) {
+  if (tool.swipes(p, dt_) && !tool.isAnimating) {
     stopHint();
     tool.animate();
     const auto ice = petPart<IcebergComponent>(pet_, T::ICEBERG_COMPONENT);

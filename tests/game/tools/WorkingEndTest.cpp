@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "../InkProbe.h"
+#include "ToolsStageTest.h"
+#include "data/ToolsEnum.h"
+#include "mobile/utils/AssetFactory.h"
+#include "tools/ArtTool.h"
+#include "tools/PolishTool.h"
+#include "tools/XrayTool.h"
+
+namespace {
+
+using T = ToolsEnum;
+
+// Every tool the child carries over the pet by its own picture; the bandage pieces, the
+// plaster and the aerosol are tested with the pets they belong to.
+const char* const kCarried[] = {
+    T::SPONGE_TOOL,      T::SHOWER_TOOL,       T::TOWEL_TOOL,        T::BLOWER_TOOL,
+    T::HAMMER_TOOL,      T::EYE_WIPE_TOOL,     T::THERMO_TOOL,       T::PILL_TOOL,
+    T::POOP_BIN_TOOL,    T::FLEA_SPRAY_TOOL,   T::CREAM_TOOL,        T::SHINE_SPRAY_TOOL,
+    T::STRAIGHTENER_TOOL, T::DISINFECTION_TOOL, T::EYE_DROPS_TOOL,   T::COOLER_TOOL,
+    T::SERINGE_TOOL,     T::XRAY_TOOL,         T::PLIER_TOOL,        T::CAGE_TOOL,
+    T::POLISH_TOOL,
+};
+
+class WorkingEndTest : public ToolsStageTest {
+ protected:
+  std::shared_ptr<GenericTool> take(const char* key, rt::Point at) {
+    if (std::string(key) == T::XRAY_TOOL)
+      std::dynamic_pointer_cast<XrayTool>(tools->getTool(key))
+          ->setViews({AssetFactory::getAsset("tools.horse_xray_tool_view")});
+    if (std::string(key) == T::POLISH_TOOL)
+      std::dynamic_pointer_cast<PolishTool>(tools->getTool(key))
+          ->setViews({AssetFactory::getAsset("tools.horse_magnifiy_view")});
+    return pick(key, at);
+  }
+  void putDown(GenericTool& tool) {
+    tool.deactivate();
+    layer(Displayer::TOOLS_LAYER)->removeChildren();
+  }
+};
+
+TEST_F(WorkingEndTest, TheWorkingEndIsUnderTheFingerWhenTakenAndAsItMoves) {
+  for (const char* key : kCarried) {
+    const auto tool = take(key, {300, 200});
+    ASSERT_TRUE(tool) << key;
+    rt::Point end = tool->workingEnd();
+    EXPECT_NEAR(end.x, 300, 0.5) << key;
+    EXPECT_NEAR(end.y, 200, 0.5) << key;
+    pointTo({520, 410});
+    end = tool->workingEnd();
+    EXPECT_NEAR(end.x, 520, 0.5) << key;
+    EXPECT_NEAR(end.y, 410, 0.5) << key;
+    putDown(*tool);
+  }
+}
+
+// A child sees which end works: the tool draws ink where it acts.
+TEST_F(WorkingEndTest, EachToolDrawsItsWorkingEnd) {
+  const auto& tools = layer(Displayer::TOOLS_LAYER);
+  for (const char* key : kCarried) {
+    const auto tool = take(key, {400, 300});
+    EXPECT_TRUE(inkNear(*tool, *tools, tool->workingEnd(), 4)) << key;
+    putDown(*tool);
+  }
+}
+
+// Hit shapes are hidden in the hand; a drawing kept inside one would vanish with it.
+TEST_F(WorkingEndTest, NoHiddenHitShapeHoldsAnyOfTheDrawing) {
+  for (const char* key : kCarried) {
+    const auto tool = take(key, {400, 300});
+    const auto art = std::dynamic_pointer_cast<ArtTool>(tool);
+    if (art && art->getView()) {
+      for (const char* name : {"hotspot", "particleHotspot"}) {
+        const auto spot = art->getView()->getChildByName(name);
+        if (!spot || spot->visible()) continue;
+        spot->setVisible(true);
+        EXPECT_FALSE(drawsInk(*spot)) << key << " draws inside its hidden " << name;
+        spot->setVisible(false);
+      }
+    }
+    putDown(*tool);
+  }
+}
+
+}  // namespace
