@@ -17,6 +17,12 @@ const rt::Point& ArtTool::hotspotPoint() {
   return refill(x() + offset.x, y() + offset.y);
 }
 
+void ArtTool::keepHotspotUnderTheFinger() {
+  if (!hotspot) return;
+  hotspot->setVisible(true);
+  hotspot->setAlpha(0);
+}
+
 rt::Point ArtTool::hotspotMiddle() const {
   if (!hotspot) return toLayer({0, 0});
   const rt::Rect b = hotspot->getBounds(this);

@@ -315,7 +315,9 @@ TEST_F(CareToolDispatchTest, EveryToolTreatsItsConditionNamesItsCirclesAndEndsOr
       {BEAR, T::HAMMER_TOOL, Q::QUEST_NONE, true, none,
        [this] {
          carryPointTo({600, 400});
-         moveTo({host->stage()->pointer().x - 40, 400});
+         // A child's swipe: 600 units a second for a fifth of a second.
+         for (int i = 0; i < 12; ++i)
+           moveTo({host->stage()->pointer().x - 10, 400});
        },
        [this] { return animating(); }, "a swing"},
       {BUNNY, T::EYE_WIPE_TOOL, Q::QUEST_EYE_WIPE, false, none,

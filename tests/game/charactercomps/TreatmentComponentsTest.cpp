@@ -285,7 +285,8 @@ TEST_F(TreatmentComponentsTest, EitherEyeGivesBothEyesInOrderAndTheRedFadesAfter
     makePet();
     addSpot("eyeHotspot_0", 200, 100, 15);
     addSpot("eyeHotspot_1", 300, 100, 15);
-    auto red = addPart("eyesRed");
+    // The red round both eyes, its middle between them.
+    auto red = addSpot("eyesRed", 250, 100, 60);
     auto drops = pet->add<EyeDropsComponent>("component.eye_drops_component");
     EXPECT_FALSE(look()->getChildByName("eyeHotspot_0")->visible());
     std::vector<std::string> unlocked;
@@ -307,7 +308,9 @@ TEST_F(TreatmentComponentsTest, EitherEyeGivesBothEyesInOrderAndTheRedFadesAfter
     EXPECT_TRUE(pet->bursts.empty());
     EXPECT_TRUE(red->visible());
     waitFor(0.06);
-    EXPECT_EQ(pet->bursts, (std::vector<std::pair<double, double>>{{225, 225}}));
+    ASSERT_EQ(pet->bursts.size(), 1u);
+    EXPECT_NEAR(pet->bursts[0].first, 250, 1e-9) << "on the eyes";
+    EXPECT_NEAR(pet->bursts[0].second, 100, 1e-9);
     EXPECT_TRUE(pet->quests.empty());
     waitFor(0.2);
     EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_EYE_DROPS}) << "at the end of the fade";

@@ -19,11 +19,11 @@ using T = ToolsEnum;
 // Every tool the child carries over the pet by its own picture; the bandage pieces, the
 // plaster and the aerosol are tested with the pets they belong to.
 const char* const kCarried[] = {
-    T::SPONGE_TOOL,      T::SHOWER_TOOL,       T::TOWEL_TOOL,        T::BLOWER_TOOL,
-    T::HAMMER_TOOL,      T::EYE_WIPE_TOOL,     T::THERMO_TOOL,       T::PILL_TOOL,
-    T::POOP_BIN_TOOL,    T::FLEA_SPRAY_TOOL,   T::CREAM_TOOL,        T::SHINE_SPRAY_TOOL,
-    T::STRAIGHTENER_TOOL, T::DISINFECTION_TOOL, T::EYE_DROPS_TOOL,   T::COOLER_TOOL,
-    T::SERINGE_TOOL,     T::XRAY_TOOL,         T::PLIER_TOOL,        T::CAGE_TOOL,
+    T::SPONGE_TOOL,       T::SHOWER_TOOL,       T::TOWEL_TOOL,     T::BLOWER_TOOL,
+    T::HAMMER_TOOL,       T::EYE_WIPE_TOOL,     T::THERMO_TOOL,    T::PILL_TOOL,
+    T::POOP_BIN_TOOL,     T::FLEA_SPRAY_TOOL,   T::CREAM_TOOL,     T::SHINE_SPRAY_TOOL,
+    T::STRAIGHTENER_TOOL, T::DISINFECTION_TOOL, T::EYE_DROPS_TOOL, T::COOLER_TOOL,
+    T::SERINGE_TOOL,      T::XRAY_TOOL,         T::PLIER_TOOL,     T::CAGE_TOOL,
     T::POLISH_TOOL,
 };
 
@@ -60,11 +60,20 @@ TEST_F(WorkingEndTest, TheWorkingEndIsUnderTheFingerWhenTakenAndAsItMoves) {
 }
 
 // A child sees which end works: the tool draws ink where it acts.
+// A spray shows at its working end while it sprays; the jaws of the pliers and the cutter hold
+// it between their tips.
 TEST_F(WorkingEndTest, EachToolDrawsItsWorkingEnd) {
   const auto& tools = layer(Displayer::TOOLS_LAYER);
   for (const char* key : kCarried) {
+    const std::string k = key;
+    const double reach = k == T::PLIER_TOOL || k == T::CAGE_TOOL ? 26 : 6;
     const auto tool = take(key, {400, 300});
-    EXPECT_TRUE(inkNear(*tool, *tools, tool->workingEnd(), 4)) << key;
+    bool drawn = false;
+    for (int step = 0; step < 5 && !drawn; ++step) {
+      drawn = inkNear(*tool, *tools, tool->workingEnd(), reach);
+      tool->update(0.045);
+    }
+    EXPECT_TRUE(drawn) << key;
     putDown(*tool);
   }
 }

@@ -21,8 +21,9 @@ void FleasComponent::init() {
 void FleasComponent::doSpray(const rt::DisplayObject& hotspot) {
   const bool onArea = hotspot.hitTestObject(*area_);
   const bool hit = resting_.empty() ? onArea : sprayOff(hotspot);
-  // The leaping fleas come off fleas that are there, never off a bare coat.
-  spraying_ = onArea && (hit || !resting_.empty());
+  // The leaping fleas come off fleas just sprayed, never off a bare coat.
+  if (hit) leaping_ = CYCLE;
+  spraying_ = onArea && (resting_.empty() || leaping_ > 0);
   if (hit) sprayed = true;
   if (reported_ || !sprayed || !resting_.empty()) return;
   reported_ = true;
@@ -45,6 +46,7 @@ bool FleasComponent::sprayOff(const rt::DisplayObject& hotspot) {
 }
 
 void FleasComponent::update(double dt) {
+  leaping_ -= dt;
   if (!spraying_) {
     hideAll();
     return;

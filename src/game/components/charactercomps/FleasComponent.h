@@ -8,8 +8,8 @@
 
 // The puppy's fleas: the resting fleas the child sees ("restingFleas", one child a flea) jump off
 // as the spray reaches them, and the pictures "fleas_0", "fleas_1", … of fleas leaping away show
-// while the spray meets "fleasHotspot" with fleas left on it, stepping from the last picture to
-// the first every 0.6 s of spraying. Promises:
+// for 0.6 s after the spray reaches a flea, while it stays on "fleasHotspot", stepping from the
+// last picture to the first every 0.6 s of spraying. Promises:
 // - doSpray, every frame the spray is held, before update: each resting flea whose bounds the
 //   hotspot meets fades away, and sprayed holds from the first such flea on; once no resting flea
 //   is left it reports "quest.quest_spray", once. Spraying beside the fleas reports nothing. Art
@@ -46,4 +46,6 @@ class FleasComponent : public ConditionComponent {
   bool spraying_ = false;
   bool reported_ = false;
   double countdown_ = 0;
+  // How long the fleas sprayed last still leap away.
+  double leaping_ = 0;
 };

@@ -61,9 +61,8 @@ void WettingComponent::doWash(const rt::DisplayObject& hotspot) {
 }
 
 void WettingComponent::doWipe(rt::Point point) {
-  const bool allClear =
-      wipeSpots(wetness_, point, wipeSound_.get(), WIPE_VOLUME,
-                [this](const WipeSpot& spot) { burstOn(*spot.clip); });
+  const bool allClear = wipeSpots(wetness_, point, wipeSound_.get(), WIPE_VOLUME,
+                                  [this](const WipeSpot& spot) { burstOn(*spot.clip); });
   if (!allClear) return;
   report(QuestEnum::QUEST_WET);
   wetComplete_ = true;
