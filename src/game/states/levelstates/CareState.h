@@ -93,6 +93,7 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void showTutorial();
   void showShelfTutorial();
   void showPickUpHint(const std::string& id);
+  bool showWaitingToolHint();
 
   // Consoles.
   void showColorConsole();
