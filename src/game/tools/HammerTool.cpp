@@ -8,7 +8,8 @@
 
 namespace {
 constexpr double kCarried = 45;
-constexpr rt::Point kCrumbsInPicture{-200, -25};
+// The head is at the picture's origin, so the hammer swings about it under the finger.
+constexpr rt::Point kCrumbsInPicture{0, -17};
 // A child's swipe: this fast, over this long.
 constexpr double kSwipeSpeed = 400;
 constexpr double kSwipeSpan = 0.1;

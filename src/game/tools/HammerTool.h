@@ -12,7 +12,7 @@
 // - a swing lasts 0.5 s and a swing asked for meanwhile is ignored;
 // - swipes answers true on the frame the hammer has moved at a child's swipe (400 units a second
 //   or more over the last tenth of a second, any way across); a tap or a slow drag never does;
-// - the crumbs fly on the bandages layer, under the tools, from the picture's point (-200, -25)
+// - the crumbs fly on the bandages layer, under the tools, from the picture's point (0, -17)
 //   as the hammer stands at the hit.
 class HammerTool : public ArtTool {
  public:

@@ -7,6 +7,7 @@
 #include "CareRoomTest.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
+#include "tools/ArtTool.h"
 
 namespace {
 
@@ -132,6 +133,29 @@ TEST_F(FingerOnTheSpotTest, TheEyeWipeRubbedOverTheEyesCleansThem) {
   }
   frames(30);
   EXPECT_TRUE(done(Q::QUEST_EYE_WIPE));
+}
+
+// The hammer held by its head, stroked across the ice as the hint shows: 140 units at 700 units a
+// second, three times; the head stays under the finger as it swings.
+TEST_F(FingerOnTheSpotTest, ThreeSwipesOfTheHammerHeadAcrossTheIceBreakIt) {
+  enterRoom(BEAR);
+  take(T::HAMMER_TOOL);
+  const auto ice = part("iceHotspot");
+  ASSERT_TRUE(ice);
+  const rt::Point middle = centreOf(*ice);
+  const auto hammer = std::dynamic_pointer_cast<ArtTool>(tool(T::HAMMER_TOOL));
+  for (int swipe = 0; swipe < 3; ++swipe) {
+    dragTo({middle.x + 70, middle.y}, 20);
+    frames(30);
+    for (int i = 0; i < 12; ++i)
+      moveTo({host->stage()->pointer().x - 700.0 / 60, middle.y});
+    const rt::Point head = centreOf(*hammer->getHotspot());
+    EXPECT_NEAR(head.x, host->stage()->pointer().x, 30) << "the head under the finger";
+    EXPECT_NEAR(head.y, host->stage()->pointer().y, 30);
+    frames(40);
+  }
+  frames(60);
+  EXPECT_TRUE(done(Q::QUEST_ICEBERG));
 }
 
 }  // namespace

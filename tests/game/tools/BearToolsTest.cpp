@@ -56,7 +56,7 @@ TEST_F(BearToolsTest, TheHammerSwingsDownAndBackInHalfASecondAndIgnoresASwingMea
 TEST_F(BearToolsTest, IceCrumbsBurstUnderTheToolsFromTheHammersPictureAtTheHit) {
   const auto hammer = pick<HammerTool>(ToolsEnum::HAMMER_TOOL, {500, 300});
   hammer->animate();
-  const rt::Point hit = hammer->getView()->localToGlobal({-200, -25});
+  const rt::Point hit = hammer->getView()->localToGlobal({0, -17});
   hammer->showIceParticles();
   const auto& crumbs = hammer->getIceBurst();
   const auto bandages = layer(Displayer::BANDAGES_LAYER);
@@ -149,7 +149,7 @@ TEST_F(NarrowScreenHammerTest, IceCrumbsStartAtTheHammersHead) {
   const auto hammer = std::dynamic_pointer_cast<HammerTool>(tools->getTool(ToolsEnum::HAMMER_TOOL));
   layer(Displayer::TOOLS_LAYER)->addChild(hammer);
   hammer->activate();
-  const rt::Point head = hammer->getView()->localToGlobal({-200, -25});
+  const rt::Point head = hammer->getView()->localToGlobal({0, -17});
   hammer->showIceParticles();
   const auto& emitter = *hammer->getIceBurst()->emitter();
   const rt::Point start =
