@@ -158,4 +158,30 @@ TEST_F(FingerOnTheSpotTest, ThreeSwipesOfTheHammerHeadAcrossTheIceBreakIt) {
   EXPECT_TRUE(done(Q::QUEST_ICEBERG));
 }
 
+// The breathing mask stands over the bear's muzzle, and the can beside it hides none of the
+// breath that comes out.
+TEST_F(FingerOnTheSpotTest, TheAerosolsMaskIsOnTheMuzzleAndTheBreathShowsBesideTheCan) {
+  for (const auto& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    restartOn(shape.width, shape.height);
+    enterRoom(BEAR);
+    take(T::AEROSOL_TOOL);
+    frames(70);
+    const auto aerosol = std::dynamic_pointer_cast<ArtTool>(tool(T::AEROSOL_TOOL));
+    const auto mask = aerosol->getView()->getChildByName("faceMask");
+    const rt::Point onMask = centreOf(*mask);
+    EXPECT_TRUE(part("muzzle")->hitTestPoint(onMask.x, onMask.y, true)) << "the mask's middle";
+    const auto breath = part("breathing");
+    const rt::Rect b = breath->getBounds(nullptr);
+    for (const double fx : {0.25, 0.5, 0.75})
+      for (const double fy : {0.25, 0.5, 0.75}) {
+        const double x = b.x + b.width * fx, y = b.y + b.height * fy;
+        const bool underCan = aerosol->hitTestPoint(x, y, true) &&
+                              !mask->hitTestPoint(x, y, true) &&
+                              !aerosol->getView()->getChildByName("gas")->hitTestPoint(x, y, true);
+        EXPECT_FALSE(underCan) << "the breath at " << fx << ", " << fy;
+      }
+  }
+}
+
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(PetArtPointsTest, TheBandageLaidHidesTheWoundOfItsLeg) {
     const char* pet;
     const char* wound;
   };
-  const Case cases[] = {{"kitty", "bandageWound"}};
+  const Case cases[] = {{"kitty", "bandageWound"}, {"pony", "bandageWound"}};
   for (const auto& c : cases) {
     const Pet* pet = nullptr;
     for (const auto& p : pets())

@@ -96,4 +96,21 @@ TEST_F(WorkingEndTest, NoHiddenHitShapeHoldsAnyOfTheDrawing) {
   }
 }
 
+// The bone of every x-ray picture shows whole on the x-ray's screen, not past its frame.
+TEST_F(WorkingEndTest, EveryXrayBoneLiesWithinTheScreen) {
+  for (const char* key :
+       {"tools.xray_tool_view", "tools.horse_xray_tool_view", "tools.chipmunk_neck_xray_tool_view",
+        "tools.chipmunk_hand_xray_tool_view", "tools.chipmunk_leg_xray_tool_view"}) {
+    const auto view = AssetFactory::getAsset(key);
+    const rt::Rect screen = view->getChildByName("screen")->getBounds(view.get());
+    for (const char* bone : {"brokenBone", "fixedBone"}) {
+      const rt::Rect b = view->getChildByName(bone)->getBounds(view.get());
+      EXPECT_GE(b.x, screen.x) << key << " " << bone;
+      EXPECT_GE(b.y, screen.y) << key << " " << bone;
+      EXPECT_LE(b.x + b.width, screen.x + screen.width) << key << " " << bone;
+      EXPECT_LE(b.y + b.height, screen.y + screen.height) << key << " " << bone;
+    }
+  }
+}
+
 }  // namespace
