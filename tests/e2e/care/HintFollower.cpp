@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+
 #include <sstream>
+#include "app/TreeText.h"
 
 namespace {
 
@@ -48,8 +51,11 @@ void HintFollower::note(const std::string& line) {
   at << std::fixed << elapsed_ << " s: " << line;
   diary_.push_back(at.str());
   // For looking at what the child saw: MOSSMEND_FOLLOWER_SHOTS=DIR keeps a picture a gesture.
-  if (const char* dir = std::getenv("MOSSMEND_FOLLOWER_SHOTS"); dir && *dir)
+  if (const char* dir = std::getenv("MOSSMEND_FOLLOWER_SHOTS"); dir && *dir) {
     play_.shot(std::string(dir) + "/" + std::to_string(diary_.size()) + ".png");
+    std::ofstream(std::string(dir) + "/" + std::to_string(diary_.size()) + ".txt")
+        << app::treeText(*play_.harness().host().stage());
+  }
 }
 
 void HintFollower::wait(double seconds) {
@@ -122,6 +128,7 @@ void HintFollower::copy(const std::vector<Sample>& gesture) {
       const double t = static_cast<double>(f) / static_cast<double>(frames);
       play_.move({at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t});
       wait(frame);
+      if (i == gesture.size() / 2 && f == 1) note("half way through the gesture");
     }
     at = to;
   }

@@ -10,6 +10,7 @@
 #include "components/charactercomps/PillComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "components/tutorial/Tutorial.h"
+#include "components/ui/GenericUI.h"
 #include "data/AppData.h"
 #include "data/ToolsEnum.h"
 #include "data/ToolsManager.h"
@@ -91,7 +92,7 @@ bool colourChosen(const GenericTool* tool) {
 
 void CareState::showTutorial() {
   if (!character) return;
-  if (consoleSelected && colorConsole) {
+  if (consoleSelected && colorConsole && colorConsole->isOnStage() && colorConsole->visible()) {
     if (const auto* choice = firstChoice(*colorConsole)) {
       tutorial->showGesture(carehints::tap(middleOf(*choice)));
       return;
@@ -136,9 +137,12 @@ void CareState::showShelfTutorial() {
     if (item->restricted() || item->blocked()) continue;
     const rt::Point at = middleOf(*item);
     if (dynamic_cast<const CollectionItem*>(item.get())) {
-      if (!dressUpTutorialShown) {
+      // Until an outfit is tried the hand shows the first collection; then the check button.
+      if (!checkButtonShown) {
         tutorial->showGesture(carehints::tap(at));
-        dressUpTutorialShown = true;
+      } else if (const auto check = GenericUI::getInstance()->getButton(GenericUI::CHECK_BUTTON);
+                 check && check->visible() && check->isOnStage()) {
+        tutorial->showGesture(carehints::tap(middleOf(*check)));
       }
       return;
     }

@@ -135,6 +135,5 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   double defaultCounter = DEFAULT_COUNTER;
   double toolCounter = DEFAULT_COUNTER;
   std::shared_ptr<Tutorial> tutorial;
-  bool dressUpTutorialShown = false;
   bool checkButtonShown = false;
 };
