@@ -20,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "states/levelstates/CareHintGestures.h"
 #include "states/levelstates/CarePetParts.h"
+#include "states/levelstates/CareToolRow.h"
 #include "tools/BandageTool.h"
 #include "tools/GenericTool.h"
 
@@ -148,6 +149,11 @@ void CareState::showShelfTutorial() {
     }
     if (key == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) continue;
     const auto tool = ToolsManager::getInstance()->getTool(key);
+    // A tool the stage would give back now is not what to take next: something else comes first.
+    if (const CareToolRow* row = careToolRow(key); tool && row && row->refused) {
+      CareToolTurn turn(*this, tool);
+      if (row->refused(turn)) continue;
+    }
     // The bandage's and the plaster's first press opens their console; so does the aerosol's.
     const bool opensFirst = (isBandage(key) && !colourChosen(tool.get())) ||
                             key == ToolsEnum::PLASTER_TOOL || key == ToolsEnum::AEROSOL_TOOL;
@@ -160,7 +166,8 @@ void CareState::showShelfTutorial() {
 
 void CareState::showPickUpHint(const std::string& id) {
   if (!tutorial || !currentTool || !character) return;
-  if (toolDone(character, id) || isBandage(id)) return;
+  // A console's choice comes first; the idle hint shows it.
+  if (toolDone(character, id) || isBandage(id) || consoleSelected) return;
   if (id == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) return;
   // From the finger that holds the tool.
   const auto* stage = character->stage();
