@@ -131,7 +131,13 @@ void CareState::showShelfTutorial() {
   const auto level = level_.lock();
   if (!tutorial || !level || !character) return;
   tutorial->stopTutorial();
-  for (const auto& item : level->menu->getItems()) {
+  // A tool the stage would give back now is not what to take next while something else can be
+  // done first.
+  if (!showShelfItem(*level, true)) showShelfItem(*level, false);
+}
+
+bool CareState::showShelfItem(CareLevel& level, bool skipRefused) {
+  for (const auto& item : level.menu->getItems()) {
     const std::string& key = item->id();
     if (servesAQuest(character, key) && toolDone(character, key)) continue;
     // A shut or blocked item cannot be taken; pointing at it would leave a child pressing in vain.
@@ -145,12 +151,11 @@ void CareState::showShelfTutorial() {
                  check && check->visible() && check->isOnStage()) {
         tutorial->showGesture(carehints::tap(middleOf(*check)));
       }
-      return;
+      return true;
     }
     if (key == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) continue;
     const auto tool = ToolsManager::getInstance()->getTool(key);
-    // A tool the stage would give back now is not what to take next: something else comes first.
-    if (const CareToolRow* row = careToolRow(key); tool && row && row->refused) {
+    if (const CareToolRow* row = careToolRow(key); skipRefused && tool && row && row->refused) {
       CareToolTurn turn(*this, tool);
       if (row->refused(turn)) continue;
     }
@@ -160,8 +165,9 @@ void CareState::showShelfTutorial() {
     const auto gesture =
         opensFirst ? std::nullopt : carehints::useTool(key, at, *character, tool.get());
     tutorial->showGesture(gesture ? *gesture : carehints::tap(at));
-    return;
+    return true;
   }
+  return false;
 }
 
 void CareState::showPickUpHint(const std::string& id) {

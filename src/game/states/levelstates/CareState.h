@@ -101,6 +101,8 @@ class CareState : public rt::State {
   void showShelfTutorial();
   void showPickUpHint(const std::string& id);
   bool showWaitingToolHint();
+  // The walk of the shelf for the next item to take; false when none is shown.
+  bool showShelfItem(CareLevel& level, bool skipRefused);
 
   // Consoles.
   void showColorConsole();
