@@ -5,6 +5,7 @@
 #include "components/display/Displayer.h"
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "data/SoundBootstrap.h"
 #include "levels/GenericMinigameLevel.h"
 #include "levels/minigames/components/HealthPointsComponent.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double DESIGN_HEIGHT = 768;
 constexpr double REPLAY_SCALE = 0.75;
 
 void addToTutorialLayer(const std::shared_ptr<rt::DisplayObject>& object) {
