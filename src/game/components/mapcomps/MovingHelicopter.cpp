@@ -8,15 +8,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
-
-namespace {
-
-std::shared_ptr<rt::SoundGroup> sfx() {
-  return rt::SoundManager::getInstance().group("sfx");
-}
-
-}  // namespace
+#include "runtime/lifetime/Self.h"
 
 void MovingHelicopter::Series::show(std::size_t i) const {
   if (frames.empty()) return;
@@ -53,10 +45,6 @@ MovingHelicopter::Series MovingHelicopter::collect(const std::shared_ptr<rt::Con
   return series;
 }
 
-std::shared_ptr<MovingHelicopter> MovingHelicopter::self() {
-  return std::static_pointer_cast<MovingHelicopter>(shared_from_this());
-}
-
 void MovingHelicopter::start() {
   rt::anim::killDelayedCallsTo(this, &MovingHelicopter::rotorStep);
   ladder_.hideAll();
@@ -68,29 +56,29 @@ void MovingHelicopter::rotorStep() {
   tailRotor_.show(rotorCount_);
   mainRotor_.show(rotorCount_);
   rotorCount_ = (rotorCount_ + 1) % mainRotor_.frames.size();
-  rt::anim::delayedCall(ROTOR_STEP, {self(), &MovingHelicopter::rotorStep});
+  rt::anim::delayedCall(ROTOR_STEP, {rt::self(this), &MovingHelicopter::rotorStep});
 }
 
 void MovingHelicopter::playSound() {
-  sfx()->play(SoundBootstrap::SOUND_HELICOPTER, {.volume = ENGINE_VOLUME,
-                                                 .loops = -1,
-                                                 .allowMultiple = false,
-                                                 .allowInterrupt = true,
-                                                 .seamlessLoop = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_HELICOPTER, {.volume = ENGINE_VOLUME,
+                                                                 .loops = -1,
+                                                                 .allowMultiple = false,
+                                                                 .allowInterrupt = true,
+                                                                 .seamlessLoop = true});
 }
 
 void MovingHelicopter::stopSound() {
-  sfx()->stop(SoundBootstrap::SOUND_HELICOPTER);
+  SoundBootstrap::sfx()->stop(SoundBootstrap::SOUND_HELICOPTER);
 }
 
 void MovingHelicopter::tweenEngineVolume(double volume) const {
-  if (auto engine = sfx()->getSound(SoundBootstrap::SOUND_HELICOPTER))
+  if (auto engine = SoundBootstrap::sfx()->getSound(SoundBootstrap::SOUND_HELICOPTER))
     rt::tween::to(engine, 0.5, {{"volume", &rt::Sound::volume, &rt::Sound::setVolume, volume}});
 }
 
 void MovingHelicopter::moveTo(double x, double y, const std::string& type) {
   tweenEngineVolume(1);
-  auto me = self();
+  auto me = rt::self(this);
   rt::tween::killTweensOf(me);
   const bool buttonBehind = orientation_ == -1 ? x < this->x() : x > this->x();
   if (buttonBehind) {
@@ -115,20 +103,20 @@ void MovingHelicopter::startLadder() {
   ladderStep();
   for (std::size_t i = 1; i < ladder_.frames.size(); ++i)
     rt::anim::delayedCall(LADDER_STEP * static_cast<double>(i),
-                          {self(), &MovingHelicopter::ladderStep});
+                          {rt::self(this), &MovingHelicopter::ladderStep});
   tweenEngineVolume(ENGINE_VOLUME);
-  rt::anim::delayedCall(0.25, {self(), &MovingHelicopter::playLadderSound});
+  rt::anim::delayedCall(0.25, {rt::self(this), &MovingHelicopter::playLadderSound});
 }
 
 void MovingHelicopter::ladderStep() {
   ladder_.show(ladderCount_);
   if (++ladderCount_ < ladder_.frames.size()) return;
   ladderCount_ = 0;
-  rt::anim::delayedCall(1, {self(), &MovingHelicopter::dispatchCompleted});
+  rt::anim::delayedCall(1, {rt::self(this), &MovingHelicopter::dispatchCompleted});
 }
 
 void MovingHelicopter::playLadderSound() {
-  sfx()->play(SoundBootstrap::SOUND_LADDER);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_LADDER);
 }
 
 void MovingHelicopter::dispatchCompleted() {
@@ -136,7 +124,7 @@ void MovingHelicopter::dispatchCompleted() {
 }
 
 void MovingHelicopter::reset() {
-  auto me = self();
+  auto me = rt::self(this);
   rt::tween::killTweensOf(me);
   rt::anim::killDelayedCallsOf(me);
   setScaleY(SCALE);
