@@ -14,6 +14,8 @@
 #include "runtime/anim/Tween.h"
 #include "states/levelstates/CareState.h"
 
+#include "components/tutorial/Tutorial.h"
+
 namespace {
 
 constexpr double SHELF_HINT_DELAY = 2;
@@ -84,6 +86,8 @@ void CareState::onCaringDone() {
   if (!level) return;
   FlurryEvents::logClothingCompleteEvent(level->id());
   GenericUI::getInstance()->hideButton(GenericUI::CHECK_BUTTON);
+  // The hand that showed check has done its work.
+  if (tutorial) tutorial->stopTutorial();
   level->menu->animateOut();
   rt::anim::delayedCall(SHELF_OUT_TIME, {visit(), &CareState::showFinalInterface});
   rt::tween::to(button(GenericUI::THUMBS_BUTTON), POP_TIME, {{"scale", 0}},
