@@ -147,7 +147,11 @@ TEST(CareLevelLeftWithAToolWaiting, LeavesNothingOnTheMapAndPlaysAfresh) {
   visit.aimAtByFinger(*wound);
   play.wait(0.6);
   // The finger slides off the syringe before it lifts, so the lift does not put it away.
-  visit.aimAtByFinger(TreeNode{.x = wound->x + 120, .y = wound->y - 120, .width = 1, .height = 1});
+  TreeNode offWound;
+  offWound.x = wound->x + 120;
+  offWound.y = wound->y - 120;
+  offWound.width = offWound.height = 1;
+  visit.aimAtByFinger(offWound);
   visit.letGo();
   ASSERT_TRUE(visit.toolOut()) << "the syringe waits on the wound";
   ASSERT_TRUE(visit.leaveBySettings());

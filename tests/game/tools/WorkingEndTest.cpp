@@ -63,14 +63,14 @@ TEST_F(WorkingEndTest, TheWorkingEndIsUnderTheFingerWhenTakenAndAsItMoves) {
 // A spray shows at its working end while it sprays; the jaws of the pliers and the cutter hold
 // it between their tips.
 TEST_F(WorkingEndTest, EachToolDrawsItsWorkingEnd) {
-  const auto& tools = layer(Displayer::TOOLS_LAYER);
+  const auto& toolsLayer = layer(Displayer::TOOLS_LAYER);
   for (const char* key : kCarried) {
     const std::string k = key;
     const double reach = k == T::PLIER_TOOL || k == T::CAGE_TOOL ? 26 : 6;
     const auto tool = take(key, {400, 300});
     bool drawn = false;
     for (int step = 0; step < 5 && !drawn; ++step) {
-      drawn = inkNear(*tool, *tools, tool->workingEnd(), reach);
+      drawn = inkNear(*tool, *toolsLayer, tool->workingEnd(), reach);
       tool->update(0.045);
     }
     EXPECT_TRUE(drawn) << key;

@@ -3,6 +3,7 @@
 #include "characters/GenericCharacter.h"
 #include "components/charactercomps/GalleryComponent.h"
 #include "components/display/Displayer.h"
+#include "components/tutorial/Tutorial.h"
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
 #include "data/ToolsEnum.h"
@@ -13,8 +14,6 @@
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "states/levelstates/CareState.h"
-
-#include "components/tutorial/Tutorial.h"
 
 namespace {
 
