@@ -10,6 +10,9 @@ Curtain::Curtain() : view(AssetFactory::getAsset("ponygame.curtains_view")) {
   closed = view->getChildByName("closed");
   if (!opened || !closed) throw std::logic_error("ponygame.curtains_view lacks opened or closed");
   closeCurtains();
+  // A press on the curtain reaches the shoe coming out from under it.
+  setMouseEnabled(false);
+  setMouseChildren(false);
 }
 
 void Curtain::openCurtains() {
