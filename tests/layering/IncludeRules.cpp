@@ -23,6 +23,13 @@ bool belongsToModule(const std::string& file, const std::string& module) {
          startsWith(file, "bench/" + module + "/") || file == "fuzz/" + module + ".cpp";
 }
 
+// A particular pet's header ("characters/BearCharacter.h"); the pets' base is none.
+bool particularPet(const std::string& include) {
+  static const std::regex pet(R"(^characters/([A-Za-z]+)Character\.h$)");
+  std::smatch m;
+  return std::regex_search(include, m, pet) && m[1].str() != "Generic";
+}
+
 }  // namespace
 
 std::optional<std::string> includeViolation(const std::string& file, const std::string& include) {
@@ -34,6 +41,8 @@ std::optional<std::string> includeViolation(const std::string& file, const std::
     if (startsWith(include, "runtime/input/") && include != "runtime/input/Drag.h")
       return "the game reaches the input module only through its drag";
   }
+  if (startsWith(file, "src/game/states/levelstates/Care") && particularPet(include))
+    return "the care stage knows the pets only by their base";
   if (const auto module = detailModule(include); module && !belongsToModule(file, *module))
     return "only " + *module + " itself includes its detail headers";
   return std::nullopt;

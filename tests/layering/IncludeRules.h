@@ -9,6 +9,8 @@
 // - the runtime includes only the runtime, never the game or the app;
 // - the game never includes the renderer, the hosts or the window, and of the input module only
 //   the drag;
+// - the care stage knows the pets only by their base: no care-stage file includes a particular
+//   pet's header;
 // - a module's detail/ headers are included only by that module and by its own tests, benchmarks
 //   and fuzzer.
 

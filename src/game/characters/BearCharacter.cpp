@@ -66,7 +66,8 @@ const PetTable& BearCharacter::table() {
               {Q::QUEST_ICEBERG, T::HAMMER_TOOL,
                pet::pointOf(T::ICEBERG_COMPONENT, &IcebergComponent::getPoint)},
               {Q::QUEST_DIRT, T::SHOWER_TOOL},
-              {Q::QUEST_WET, T::TOWEL_TOOL},
+              // The bear's shelf has no towel: the blower dries its fur.
+              {Q::QUEST_WET, T::BLOWER_TOOL},
               {Q::QUEST_AIR, T::AEROSOL_TOOL},
               {Q::QUEST_FROST, T::BLOWER_TOOL},
               {Q::QUEST_THISTLES, T::PLIER_TOOL},

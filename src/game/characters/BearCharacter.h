@@ -20,7 +20,7 @@ class BearCharacter : public CarePet {
   static const PetTable& table();
 
   // Each breath of the mask shows the breathing clip, the next one hides it again.
-  void toggleBreathing();
+  void toggleBreathing() override;
 
  protected:
   void beforeRegistration() override;

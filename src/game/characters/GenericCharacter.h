@@ -47,6 +47,10 @@ class GenericCharacter : public rt::Container, public rt::TwoStep {
   virtual void showParticles(double x = DEFAULT_BURST, double y = DEFAULT_BURST);
   virtual void showParticles2(double x = DEFAULT_BURST, double y = DEFAULT_BURST);
   virtual void showFinalParticles();
+  // The care room shows the pet: a pet that starts something of its own there starts it here.
+  virtual void enterRoom() {}
+  // A breath of the breathing mask; only a pet that shows its breathing answers it.
+  virtual void toggleBreathing() {}
 
   int origX = 0;
   int origY = 0;

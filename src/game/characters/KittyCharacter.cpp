@@ -136,3 +136,7 @@ void KittyCharacter::onTremorsStop() {
 void KittyCharacter::reset() {
   component<TremorsComponent>(T::TREMORS_COMPONENT)->pause();
 }
+
+void KittyCharacter::enterRoom() {
+  component<TremorsComponent>(T::TREMORS_COMPONENT)->resume();
+}

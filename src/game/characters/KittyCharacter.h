@@ -17,6 +17,8 @@ class KittyCharacter : public CarePet {
 
   // Stops the shiver and its sound, which lets the kitty blink; safe to call again.
   void reset() override;
+  // The shiver that every reset stops starts again.
+  void enterRoom() override;
 
  protected:
   void beforeRegistration() override;

@@ -65,6 +65,8 @@ class ProgramReplay {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     script_ = play.scriptText("end.txt");
+    options_ = " --seed " + std::to_string(play.start().seed) + " --size " +
+               std::to_string(play.start().width) + "x" + std::to_string(play.start().height);
     fs::copy(play.startRecord(), dir_ / "data", fs::copy_options::recursive);
   }
   ~ProgramReplay() { fs::remove_all(dir_); }
@@ -77,8 +79,9 @@ class ProgramReplay {
   // Runs the program; false when it failed.
   bool run() {
     std::ofstream(dir_ / "script.txt") << script_;
-    const std::string command = "cd '" + dir_.string() + "' && '" + MOSSMEND_APP +
-                                "' --headless --seed 5 --data-dir data --script script.txt "
+    const std::string command = "cd '" + dir_.string() + "' && '" + MOSSMEND_APP + "' --headless" +
+                                options_ +
+                                " --data-dir data --script script.txt "
                                 ">out.txt 2>err.txt </dev/null";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
@@ -93,5 +96,5 @@ class ProgramReplay {
 
  private:
   fs::path dir_;
-  std::string script_, tree_;
+  std::string script_, tree_, options_;
 };

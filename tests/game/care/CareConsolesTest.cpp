@@ -359,8 +359,13 @@ TEST_F(CareConsolesTest, TheChipmunksThreeSetsEachAskForAColourWithTheirOwnIcon)
         // A finished set points the child back at the bandage item, the next thing to take.
         const auto& hand = *state->getTutorial();
         EXPECT_TRUE(hand.isShowing) << "set " << set;
-        EXPECT_DOUBLE_EQ(hand.getPointer()->x(), 1024 - 88 - 80) << "set " << set;
-        EXPECT_NEAR(hand.getPointer()->y(), 368 - 60, 15) << "set " << set;
+        // It goes down on the item first.
+        const auto slot = item(T::MULTIPLE_BANDAGE_TOOL)->getBounds(nullptr);
+        const auto& finger = *hand.getPointer();
+        EXPECT_GE(finger.x(), slot.x) << "set " << set;
+        EXPECT_LE(finger.x(), slot.x + slot.width) << "set " << set;
+        EXPECT_GE(finger.y(), slot.y) << "set " << set;
+        EXPECT_LE(finger.y(), slot.y + slot.height) << "set " << set;
       }
       lift();
       frames(1);

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CareRoomTest.h"
+#include "characters/BearCharacter.h"
+#include "characters/BunnyCharacter.h"
+#include "characters/ChipmunkCharacter.h"
+#include "characters/KittyCharacter.h"
+#include "characters/PonyCharacter.h"
+#include "characters/PuppyCharacter.h"
 #include "components/charactercomps/PillComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "components/tutorial/Tutorial.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
+#include "runtime/display/Stage.h"
+#include "tools/BandageTool.h"
 
 namespace {
 
@@ -18,12 +27,11 @@ using T = ToolsEnum;
 
 constexpr int PUPPY = 0, KITTY = 1, PONY = 2, BUNNY = 3, CHIPMUNK = 4, BEAR = 5;
 
-// Where the hand stands when it points at a shelf slot of the 1024-wide screen: 80 towards the
-// middle and 60 above the slot's middle.
-rt::Point handAtSlot(int slot) {
-  const double rowY[] = {240, 368, 496, 624, 752};
-  const bool left = slot < 5;
-  return {left ? 88.0 + 80 : 1024.0 - 88 - 80, rowY[slot % 5] - 60};
+const PetTable& tableOf(int pet) {
+  const PetTable* tables[] = {&PuppyCharacter::table(),    &KittyCharacter::table(),
+                              &PonyCharacter::table(),     &BunnyCharacter::table(),
+                              &ChipmunkCharacter::table(), &BearCharacter::table()};
+  return *tables[pet];
 }
 
 class CareHintsTest : public CareRoomTest {
@@ -35,87 +43,107 @@ class CareHintsTest : public CareRoomTest {
     for (const char* quest : quests)
       pet().completeQuest(quest);
   }
-  bool arrowShown() const {
-    const auto arrow = hand().getPointer()->getView()->getChildByName("arrow");
-    return arrow->visible() && arrow->alpha() > 0;
-  }
-  rt::Point hintPointOf(const std::string& tool) const {
-    return *component<TutorialComponent>(T::TUTORIAL_COMPONENT)->getPoint(tool);
-  }
-  // nudge: how far the pointing loop may have taken the hand sideways since it came.
-  void expectHandAt(rt::Point at, const std::string& what, double nudge = 0) {
-    ASSERT_TRUE(hand().isShowing) << what;
+  bool ringShows() const {
     const auto& pointer = *hand().getPointer();
-    EXPECT_EQ(pointer.parent(), layer(Displayer::TUTORIAL_LAYER).get()) << what;
-    EXPECT_NEAR(pointer.x(), at.x, nudge + 1e-9) << what;
-    EXPECT_DOUBLE_EQ(pointer.y(), at.y) << what;
+    const auto ring = pointer.getView()->getChildByName("press");
+    return pointer.visible() && pointer.alpha() > 0.5 && ring->visible() && ring->alpha() > 0.5;
+  }
+  rt::Point ringMiddle() const {
+    return centreOf(*hand().getPointer()->getView()->getChildByName("press"));
+  }
+  // Where the ring showed, frame by frame, over one showing of the gesture.
+  std::vector<rt::Point> watchGesture(double seconds = 12) {
+    std::vector<rt::Point> pressed;
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      frames(1);
+      if (ringShows())
+        pressed.push_back(ringMiddle());
+      else if (!pressed.empty())
+        break;
+    }
+    return pressed;
+  }
+  static bool inside(rt::Point p, const rt::DisplayObject& o, double margin = 0) {
+    const auto b = o.getBounds(nullptr);
+    return p.x >= b.x - margin && p.x <= b.x + b.width + margin && p.y >= b.y - margin &&
+           p.y <= b.y + b.height + margin;
+  }
+  // The shelf item under the point, if any.
+  std::shared_ptr<BasicListItem> itemUnder(rt::Point p) const {
+    for (const auto& i : level->menu->getItems())
+      if (inside(p, *i->view())) return i;
+    return nullptr;
+  }
+  // The hand goes down on the item of the tool.
+  void expectGestureFrom(const std::string& key, const std::string& what) {
+    ASSERT_TRUE(hand().isShowing) << what;
+    EXPECT_EQ(hand().getPointer()->parent(), layer(Displayer::TUTORIAL_LAYER).get()) << what;
+    const auto pressed = watchGesture();
+    ASSERT_FALSE(pressed.empty()) << what << ": the finger never goes down";
+    const auto under = itemUnder(pressed.front());
+    ASSERT_NE(under, nullptr) << what << ": down on no shelf item";
+    EXPECT_EQ(under->id(), key) << what;
   }
 };
 
-// A child who does nothing is shown the first item 3 s after coming into the room.
-TEST_F(CareHintsTest, TheFirstHintComesThreeSecondsAfterEntryAtTheSponge) {
+// A child who does nothing is shown, 3 s after coming into the room, the sponge taken and
+// rubbed over the dirt.
+TEST_F(CareHintsTest, TheFirstHintComesThreeSecondsAfterEntryAndRubsTheSpongeOverTheDirt) {
   enterRoom(PUPPY);
   wait(2.9);
   EXPECT_FALSE(hand().isShowing) << "too soon";
   long frame = 0;
   while (!hand().isShowing && frame++ < 12)
     frames(1);
-  expectHandAt(handAtSlot(0), "80 right of the sponge and 60 above it");
-  EXPECT_EQ(handAtSlot(0).x, 168);
-  EXPECT_EQ(handAtSlot(0).y, 180);
+  ASSERT_TRUE(hand().isShowing);
+  const auto pressed = watchGesture();
+  ASSERT_FALSE(pressed.empty());
+  EXPECT_EQ(itemUnder(pressed.front()), item(T::SPONGE_TOOL));
+  const auto dirt = allOf(level->character(), "Clip");
+  int dirtCrossed = 0, turns = 0;
+  for (const auto& part : dirt) {
+    if (part->name().rfind("dirt_", 0) != 0) continue;
+    for (const auto& p : pressed)
+      if (inside(p, *part)) {
+        ++dirtCrossed;
+        break;
+      }
+  }
+  for (std::size_t i = 2; i < pressed.size(); ++i)
+    if ((pressed[i].x - pressed[i - 1].x) * (pressed[i - 1].x - pressed[i - 2].x) < 0) ++turns;
+  EXPECT_GT(dirtCrossed, 0) << "over the dirt";
+  EXPECT_GE(turns, 4) << "back and forth: a rub";
 }
 
-// The walk takes the first item whose quest is open; a bandage item is pointed at the middle of
-// its slot, which is where its picture stands raised by half its height; an item behind a shut
-// shutter or a blocked collection is never pointed at.
-TEST_F(CareHintsTest, TheShelfHintPointsAtTheFirstItemWhoseQuestIsOpen) {
-  struct Case {
-    int pet;
-    std::vector<const char*> done;
-    int slot;  // -1: no hint
-    const char* why;
-  };
-  const std::vector<const char*> puppyBeforeBottle = {
-      Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_DIRT, Q::QUEST_WET,
-      Q::QUEST_THERMO,  Q::QUEST_INJECTION,  Q::QUEST_SPRAY};
-  auto puppyBeforeBandage = puppyBeforeBottle;
-  puppyBeforeBandage.push_back(Q::QUEST_DISINFECTION);
-  const Case cases[] = {
-      {PUPPY, {}, 0, "the sponge first"},
-      {PUPPY, {Q::QUEST_BUBBLES}, 1, "the shower once the bubbles are made"},
-      {PUPPY, puppyBeforeBottle, 6, "the bottle, right column"},
-      {PUPPY, puppyBeforeBandage, 7, "the bandage, at its slot's middle"},
-      {KITTY,
-       {Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_DIRT, Q::QUEST_WET, Q::QUEST_THISTLES,
-        Q::QUEST_INJECTION, Q::QUEST_XRAY, Q::QUEST_WHISKERS},
-       7,
-       "the kitty's bandage"},
-      {CHIPMUNK,
-       {Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_DIRT, Q::QUEST_WET, Q::QUEST_DISINFECTION,
-        Q::QUEST_CREAM, Q::QUEST_XRAY},
-       6,
-       "the chipmunk's bandages"},
-      {BUNNY, {Q::QUEST_CAGE}, 1, "the shower once the cage is open"},
-      {PONY,
-       {Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_WET, Q::QUEST_XRAY, Q::QUEST_BANDAGES,
-        Q::QUEST_PLASTERS},
-       7,
-       "the polish is still shut while the dirt stays: the shine spray instead"},
-      {BEAR,
-       {Q::QUEST_ICEBERG, Q::QUEST_DIRT, Q::QUEST_AIR, Q::QUEST_FROST, Q::QUEST_THISTLES,
-        Q::QUEST_DISINFECTION, Q::QUEST_PLASTERS, Q::QUEST_CREAM},
-       -1,
-       "only the wet fur is left, which no item on the bear's shelf stands for"},
-  };
-  for (const auto& c : cases) {
-    enterRoom(c.pet);
-    complete(c.done);
-    idle();
-    if (c.slot < 0) {
-      EXPECT_FALSE(hand().isShowing) << c.why;
-      continue;
+// Whatever is left to do, the hand takes a tool this pet's shelf has for it: for each quest of
+// each pet, with every other quest done, the finger goes down on an item whose tool serves it.
+TEST_F(CareHintsTest, EveryQuestOfEveryPetIsHintedWithAToolItsShelfHas) {
+  for (int p = PUPPY; p <= BEAR; ++p) {
+    for (const auto& open : tableOf(p).quests) {
+      enterRoom(p);
+      for (const auto& q : tableOf(p).quests)
+        if (q.quest != open.quest) {
+          pet().completeQuest(q.quest);
+          level->liftRestriction(q.quest);
+        }
+      // The bag is for what the pill brought out.
+      if (open.quest == Q::QUEST_POOP) {
+        component<PillComponent>(T::PILL_COMPONENT)->endHeal();
+        wait(3);
+      }
+      hand().stopTutorial();
+      idle();
+      const std::string what = tableOf(p).viewKey + ", " + open.quest + " left";
+      ASSERT_TRUE(hand().isShowing) << what;
+      const auto pressed = watchGesture();
+      ASSERT_FALSE(pressed.empty()) << what;
+      const auto under = itemUnder(pressed.front());
+      ASSERT_NE(under, nullptr) << what;
+      const auto quests =
+          component<TutorialComponent>(T::TUTORIAL_COMPONENT)->getQuests(under->id());
+      EXPECT_NE(std::find(quests.begin(), quests.end(), open.quest), quests.end())
+          << what << ": the hand takes " << under->id();
     }
-    expectHandAt(handAtSlot(c.slot), c.why);
   }
 }
 
@@ -133,58 +161,68 @@ TEST_F(CareHintsTest, AHeldToolBringsTheShelfHintOnlyOnceItsQuestIsDone) {
     ASSERT_EQ(currentTool(), tool(T::SPONGE_TOOL));
     if (c.questDone) pet().completeQuest(Q::QUEST_BUBBLES);
     currentTool()->isAnimating = c.animating;
+    hand().stopTutorial();
     idle();
     const std::string what =
         std::string(c.questDone ? "done" : "open") + (c.animating ? ", animating" : "");
     if (c.hint)
-      expectHandAt(handAtSlot(1), what + ": the shower next, the sponge still in hand");
+      expectGestureFrom(T::SHOWER_TOOL, what + ": the shower next, the sponge still in hand");
     else
       EXPECT_FALSE(hand().isShowing) << what;
   }
 }
 
-// Picking a tool that is used at one spot of the pet shows the way there while its quest is
-// open: a glide for most, a glide and a swipe for the stroking tools.
+// Picking a tool shows, from where the finger holds it, the way to the spot and what to do
+// there, while its quest is open.
 TEST_F(CareHintsTest, APickedToolShowsTheWayToItsSpotWhileItsQuestIsOpen) {
   struct Case {
     int pet;
     const char* tool;
     std::vector<const char*> done;
-    bool hint, swipe;
+    bool hint;
   };
   const Case cases[] = {
-      {PUPPY, T::THERMO_TOOL, {}, true, false},
-      {PUPPY, T::THERMO_TOOL, {Q::QUEST_THERMO}, false, false},
-      {PUPPY, T::FLEA_SPRAY_TOOL, {}, true, false},
-      {PUPPY, T::SPONGE_TOOL, {}, false, false},
-      {KITTY, T::STRAIGHTENER_TOOL, {}, true, true},
-      {PONY, T::SHINE_SPRAY_TOOL, {}, true, false},
-      {BEAR, T::HAMMER_TOOL, {}, true, true},
+      {PUPPY, T::THERMO_TOOL, {}, true},       {PUPPY, T::THERMO_TOOL, {Q::QUEST_THERMO}, false},
+      {PUPPY, T::FLEA_SPRAY_TOOL, {}, true},   {PUPPY, T::SPONGE_TOOL, {}, true},
+      {KITTY, T::STRAIGHTENER_TOOL, {}, true}, {PONY, T::SHINE_SPRAY_TOOL, {}, true},
+      {BEAR, T::HAMMER_TOOL, {}, true},
   };
   for (const auto& c : cases) {
     enterRoom(c.pet);
     complete(c.done);
-    // No child reaches the shelf within the hand's first fade.
     wait(0.5);
     pressItem(c.tool);
     const std::string what = std::string(c.tool) + (c.done.empty() ? "" : " after its quest");
     ASSERT_EQ(currentTool(), tool(c.tool)) << what;
     EXPECT_EQ(hand().isShowing, c.hint) << what;
     if (!c.hint) continue;
-    const auto& pointer = *hand().getPointer();
-    EXPECT_EQ(pointer.parent(), layer(Displayer::TUTORIAL_LAYER).get()) << what;
-    const rt::Point start = currentTool()->getPoint();
-    // The glide has begun within the frame of the press.
-    EXPECT_NEAR(pointer.x(), start.x, 2) << what << ": from the tool";
-    EXPECT_NEAR(pointer.y(), start.y, 2) << what << ": from the tool";
-    const rt::Point end = hintPointOf(c.tool);
-    wait(1.05);
-    EXPECT_NEAR(pointer.y(), end.y, 0.5) << what << ": to the pet's spot";
-    EXPECT_NEAR(pointer.x(), end.x, 25) << what << ": to the pet's spot, nudging";
-    EXPECT_NEAR(pointer.rotation(), c.swipe ? 90 : 0, 0.5) << what << ": turned for a swipe";
-    wait(1.05);
-    EXPECT_EQ(arrowShown(), c.swipe) << what;
+    const auto pressed = watchGesture();
+    ASSERT_FALSE(pressed.empty()) << what;
+    EXPECT_NEAR(pressed.front().x, host->stage()->pointer().x, 2) << what << ": from the finger";
+    EXPECT_NEAR(pressed.front().y, host->stage()->pointer().y, 2) << what << ": from the finger";
+    EXPECT_EQ(itemUnder(pressed.back()), nullptr) << what << ": it ends on the pet";
   }
+}
+
+// A bandage piece laid, the hand comes back for the next one: from the bandage item to the
+// bandage's place.
+TEST_F(CareHintsTest, AfterABandagePieceTheHandShowsTheNextPiece) {
+  enterRoom(PUPPY);
+  complete({Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_DIRT, Q::QUEST_WET, Q::QUEST_THERMO,
+            Q::QUEST_INJECTION, Q::QUEST_SPRAY, Q::QUEST_DISINFECTION});
+  for (const char* q : {Q::QUEST_INJECTION, Q::QUEST_DISINFECTION})
+    level->liftRestriction(q);
+  const auto bandage = std::dynamic_pointer_cast<BandageTool>(tool(T::BANDAGE_TOOL));
+  ASSERT_NE(bandage, nullptr);
+  bandage->colorSelected = true;
+  idle();
+  expectGestureFrom(T::BANDAGE_TOOL, "a piece from the shelf");
+  pressItem(T::BANDAGE_TOOL);
+  lift();
+  frames(2);
+  hand().stopTutorial();
+  idle();
+  expectGestureFrom(T::BANDAGE_TOOL, "the next piece, the bandage still current");
 }
 
 TEST_F(CareHintsTest, ThePoopBagShowsTheWayOnlyOnceTheDroppingsAreOut) {
@@ -200,8 +238,13 @@ TEST_F(CareHintsTest, ThePoopBagShowsTheWayOnlyOnceTheDroppingsAreOut) {
     ASSERT_EQ(currentTool(), tool(T::POOP_BIN_TOOL));
     EXPECT_EQ(hand().isShowing, out) << (out ? "droppings out" : "nothing to collect yet");
     if (!out) continue;
-    wait(1.05);
-    EXPECT_NEAR(hand().getPointer()->y(), hintPointOf(T::POOP_BIN_TOOL).y, 0.5);
+    const auto pressed = watchGesture();
+    ASSERT_FALSE(pressed.empty());
+    std::shared_ptr<rt::DisplayObject> droppings;
+    for (const auto& part : allOf(level->character(), "Clip"))
+      if (part->name() == "poopHotspot") droppings = part;
+    ASSERT_NE(droppings, nullptr);
+    EXPECT_TRUE(inside(pressed.back(), *droppings, 2)) << "held on the droppings";
   }
 }
 
@@ -220,7 +263,7 @@ TEST_F(CareHintsTest, TheDressUpHintComesTwoSecondsAfterTheCureOnce) {
     wait(1);
     if (before == Before::IdleHint) {
       idle();
-      expectHandAt(handAtSlot(8), what);
+      expectGestureFrom(level->menu->getItems()[8]->id(), what);
     }
     if (before == Before::CollectionPress) {
       pressItem(T::CLOTHES_TOOL);
@@ -228,7 +271,7 @@ TEST_F(CareHintsTest, TheDressUpHintComesTwoSecondsAfterTheCureOnce) {
     }
     wait(1.1);
     if (before == Before::Nothing)
-      expectHandAt(handAtSlot(8), what, 20);
+      expectGestureFrom(level->menu->getItems()[8]->id(), what);
     else
       EXPECT_FALSE(hand().isShowing) << what;
   }
@@ -242,7 +285,7 @@ TEST_F(CareHintsTest, TheDressUpHintShowsOncePerDressUpPhase) {
     pet().completeQuest(quest);
   pet().checkQuests();
   idle();
-  expectHandAt(handAtSlot(8), "the first collection");
+  expectGestureFrom(level->menu->getItems()[8]->id(), "the first collection");
   hand().stopTutorial();
   idle();
   EXPECT_FALSE(hand().isShowing) << "shown once already";

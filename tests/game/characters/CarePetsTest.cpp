@@ -225,7 +225,7 @@ const std::vector<PetCase>& pets() {
              "component.plasters_component"}),
        {{"quest.quest_iceberg", "tools.hammer_tool", true},
         {"quest.quest_dirt", "tools.shower_tool"},
-        {"quest.quest_wet", "tools.towel_tool"},
+        {"quest.quest_wet", "tools.blower_tool"},
         {"quest.quest_air", "tools.aerosol_tool"},
         {"quest.quest_frost", "tools.blower_tool"},
         {"quest.quest_thistles", "tools.plier_tool"},

@@ -139,3 +139,81 @@ TEST_F(TutorialTest, HideTutorialHidesTheHandAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finger of a gesture as a child sees it: where the press ring shows, frame by frame.
+struct Trace {
+  std::vector<rt::Point> pressed;
+  int presses = 0;
+};
+
+class TutorialGestureTest : public TutorialTest {
+ protected:
+  bool ringShows() const {
+    const auto ring = hand->getView()->getChildByName("press");
+    return hand->visible() && hand->alpha() > 0.5 && ring->visible() && ring->alpha() > 0.5;
+  }
+  // The ring's middle on the tutorial layer: under the fingertip.
+  rt::Point ringMiddle() const {
+    const auto ring = hand->getView()->getChildByName("press");
+    const rt::Rect b = ring->getBounds(hand->parent());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  Trace watch(double seconds) {
+    Trace trace;
+    bool was = false;
+    for (double t = 0; t < seconds; t += rt::HeadlessHost::kFrameSeconds) {
+      host->runFrames(1);
+      const bool now = ringShows();
+      if (now && !was) ++trace.presses;
+      if (now) trace.pressed.push_back(ringMiddle());
+      was = now;
+    }
+    return trace;
+  }
+};
+
+// A child can copy the hand: the ring shows where the finger goes down, follows the fingertip
+// along the path, and goes when the finger comes up; then the same gesture again.
+TEST_F(TutorialGestureTest, TheRingShowsTheFingerDownAlongThePathAndUpAgain) {
+  const TutorialPointer::Gesture g{
+      .down = {100, 500}, .path = {{{400, 300}}, {{440, 300}}}, .hold = 0.5};
+  tutorial->showGesture(g);
+  EXPECT_TRUE(tutorial->isShowing);
+  EXPECT_EQ(hand->parent(), layer(Displayer::TUTORIAL_LAYER).get());
+  const double cycle = TutorialPointer::gestureSeconds(g);
+  EXPECT_FALSE(ringShows()) << "the hand comes lifted";
+  const Trace once = watch(cycle);
+  EXPECT_EQ(once.presses, 1);
+  ASSERT_FALSE(once.pressed.empty());
+  EXPECT_NEAR(once.pressed.front().x, 100, 2);
+  EXPECT_NEAR(once.pressed.front().y, 500, 2);
+  EXPECT_NEAR(once.pressed.back().x, 440, 1);
+  EXPECT_NEAR(once.pressed.back().y, 300, 1);
+  // No jump a child could not follow.
+  for (std::size_t i = 1; i < once.pressed.size(); ++i)
+    EXPECT_LT(std::hypot(once.pressed[i].x - once.pressed[i - 1].x,
+                         once.pressed[i].y - once.pressed[i - 1].y),
+              TutorialPointer::GESTURE_SPEED * 2 * rt::HeadlessHost::kFrameSeconds)
+        << i;
+  const Trace again = watch(cycle + 1);
+  EXPECT_EQ(again.presses, 1) << "it shows again";
+  tutorial->stopTutorial();
+  EXPECT_EQ(watch(cycle * 2).presses, 0) << "stopped for good";
+  EXPECT_FALSE(tutorial->isShowing);
+}
+
+// A quick stroke keeps its own speed; the hammer needs one.
+TEST_F(TutorialGestureTest, AQuickStrokeMovesAtItsOwnSpeed) {
+  const TutorialPointer::Gesture g{.down = {600, 300}, .path = {{{300, 300}, 700}}, .hold = 0};
+  tutorial->showGesture(g);
+  const Trace t = watch(TutorialPointer::gestureSeconds(g));
+  double fastest = 0;
+  for (std::size_t i = 1; i < t.pressed.size(); ++i)
+    fastest = std::max(fastest, std::abs(t.pressed[i].x - t.pressed[i - 1].x));
+  EXPECT_GT(fastest / rt::HeadlessHost::kFrameSeconds, 600);
+  EXPECT_LT(fastest / rt::HeadlessHost::kFrameSeconds, 800);
+}
+
+}  // namespace

@@ -53,3 +53,11 @@ void HelperComponent::stopHelpSound() {
 void HelperComponent::pulseEnded() {
   pulseShowing_ = false;
 }
+
+std::vector<std::shared_ptr<rt::DisplayObject>> HelperComponent::openCircles(
+    const std::string& quest) const {
+  std::vector<std::shared_ptr<rt::DisplayObject>> open;
+  for (const auto& circle : circles_)
+    if (circle.quest == quest && !circle.helpCompleted) open.push_back(circle.clip);
+  return open;
+}

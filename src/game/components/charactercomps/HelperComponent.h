@@ -27,6 +27,8 @@ class HelperComponent : public GenericCharacterComponent {
   void setCurrentHelperID(const std::string& quest);
   void update(double dt);
   void stopHelpSound();
+  // The circles of the quest whose spots are not done yet, in the order registered.
+  std::vector<std::shared_ptr<rt::DisplayObject>> openCircles(const std::string& quest) const;
 
  protected:
   void init() override;

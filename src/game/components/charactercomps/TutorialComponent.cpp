@@ -1,9 +1,12 @@
 #include "components/charactercomps/TutorialComponent.h"
 
+#include <algorithm>
 #include <utility>
 
 void TutorialComponent::doQuestToolBinding(const std::string& quest, const std::string& tool) {
   questOfTool_[tool] = quest;
+  auto& quests = questsOfTool_[tool];
+  if (std::find(quests.begin(), quests.end(), quest) == quests.end()) quests.push_back(quest);
 }
 
 void TutorialComponent::doQuestPointsBinding(const std::string& quest,
@@ -15,6 +18,11 @@ std::optional<std::string> TutorialComponent::getQuest(const std::string& tool) 
   const auto found = questOfTool_.find(tool);
   if (found == questOfTool_.end()) return std::nullopt;
   return found->second;
+}
+
+std::vector<std::string> TutorialComponent::getQuests(const std::string& tool) const {
+  const auto found = questsOfTool_.find(tool);
+  return found == questsOfTool_.end() ? std::vector<std::string>{} : found->second;
 }
 
 ToolContact::Answer TutorialComponent::getPoint(const std::string& tool) const {

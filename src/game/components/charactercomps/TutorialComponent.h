@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "components/GenericCharacterComponent.h"
 #include "components/ToolContact.h"
@@ -24,9 +25,12 @@ class TutorialComponent : public GenericCharacterComponent {
   void doQuestPointsBinding(const std::string& quest,
                             std::shared_ptr<rt::DisplayObject> clip = nullptr);
   std::optional<std::string> getQuest(const std::string& tool) const;
+  // Every quest the tool was bound to, in binding order, each once.
+  std::vector<std::string> getQuests(const std::string& tool) const;
   ToolContact::Answer getPoint(const std::string& tool) const;
 
  private:
   std::map<std::string, std::string> questOfTool_;
+  std::map<std::string, std::vector<std::string>> questsOfTool_;
   std::map<std::string, std::shared_ptr<rt::DisplayObject>> pointOfQuest_;
 };

@@ -121,6 +121,14 @@ void Tutorial::pointFromDisplayObjectToPoint(std::shared_ptr<rt::DisplayObject> 
                             std::move(object), endPoint});
 }
 
+void Tutorial::showGesture(const TutorialPointer::Gesture& gesture) {
+  isShowing = true;
+  rt::anim::killDelayedCallsTo(this, &Tutorial::pointFromDisplayObjectToPoint);
+  pointer->hide(0);
+  moveIntoLayer(Displayer::TUTORIAL_LAYER);
+  pointer->playGesture(gesture);
+}
+
 void Tutorial::stop(double fadeTime) {
   isShowing = false;
   rt::anim::killDelayedCallsTo(this, &Tutorial::pointFromDisplayObjectToPoint);

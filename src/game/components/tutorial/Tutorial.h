@@ -31,6 +31,9 @@ class Tutorial : public std::enable_shared_from_this<Tutorial> {
   void pointTo(rt::Point point);
   // Glides from the object to the end point and fades; repeats every 2 s until stopped.
   void pointFromDisplayObjectToPoint(std::shared_ptr<rt::DisplayObject> object, rt::Point endPoint);
+  // Shows the finger's gesture on the tutorial layer, in its units, again and again until
+  // stopped.
+  void showGesture(const TutorialPointer::Gesture& gesture);
 
   void stopTutorial();
   void hideTutorial();

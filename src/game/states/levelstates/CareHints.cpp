@@ -3,52 +3,45 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "characters/GenericCharacter.h"
+#include "components/ColorConsole.h"
 #include "components/charactercomps/PillComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "components/tutorial/Tutorial.h"
+#include "data/AppData.h"
 #include "data/ToolsEnum.h"
+#include "data/ToolsManager.h"
 #include "levels/CareLevel.h"
 #include "menu/listitems/CollectionItem.h"
 #include "menu/listitems/SequencingItem.h"
+#include "runtime/display/Stage.h"
+#include "states/levelstates/CareHintGestures.h"
 #include "states/levelstates/CarePetParts.h"
+#include "tools/BandageTool.h"
 #include "tools/GenericTool.h"
 
 namespace {
 
-enum class PickUpHint { FromToolToPoint, SwipeFromToolToPoint };
-
-struct PickUpRow {
-  const char* tool;
-  PickUpHint hint;
-};
-
-const PickUpRow kPickUpHints[] = {
-    {ToolsEnum::THERMO_TOOL, PickUpHint::FromToolToPoint},
-    {ToolsEnum::FLEA_SPRAY_TOOL, PickUpHint::FromToolToPoint},
-    {ToolsEnum::SHINE_SPRAY_TOOL, PickUpHint::FromToolToPoint},
-    {ToolsEnum::PILL_TOOL, PickUpHint::FromToolToPoint},
-    {ToolsEnum::POOP_BIN_TOOL, PickUpHint::FromToolToPoint},
-    {ToolsEnum::POLISH_TOOL, PickUpHint::FromToolToPoint},
-    {ToolsEnum::STRAIGHTENER_TOOL, PickUpHint::SwipeFromToolToPoint},
-    {ToolsEnum::HAMMER_TOOL, PickUpHint::SwipeFromToolToPoint},
-};
-
-const PickUpRow* pickUpRowOf(const std::string& tool) {
-  for (const auto& row : kPickUpHints)
-    if (tool == row.tool) return &row;
-  return nullptr;
-}
+using carehints::middleOf;
 
 std::shared_ptr<TutorialComponent> tutorialOf(const std::shared_ptr<GenericCharacter>& pet) {
   return petPart<TutorialComponent>(pet, ToolsEnum::TUTORIAL_COMPONENT);
 }
 
-std::optional<std::string> questOf(const std::shared_ptr<GenericCharacter>& pet,
-                                   const std::string& tool) {
+// Every quest of the pet that the tool serves is done; a tool that serves none counts as done.
+bool toolDone(const std::shared_ptr<GenericCharacter>& pet, const std::string& tool) {
   const auto hints = tutorialOf(pet);
-  return hints ? hints->getQuest(tool) : std::nullopt;
+  if (!hints) return true;
+  for (const auto& quest : hints->getQuests(tool))
+    if (!pet->checkQuest(quest)) return false;
+  return true;
+}
+
+bool servesAQuest(const std::shared_ptr<GenericCharacter>& pet, const std::string& tool) {
+  const auto hints = tutorialOf(pet);
+  return hints && !hints->getQuests(tool).empty();
 }
 
 // The bag has nothing to point at until the droppings are out.
@@ -57,16 +50,79 @@ bool droppingsOut(const std::shared_ptr<GenericCharacter>& pet) {
   return pill && pill->isPoop;
 }
 
+bool fingerDown(const GenericCharacter& pet) {
+  const auto* stage = pet.stage();
+  return stage && stage->pointerDown();
+}
+
+// A shown part of the object by name, depth first.
+const rt::DisplayObject* shownPart(const rt::DisplayObject& o, const std::string& name) {
+  const auto* c = dynamic_cast<const rt::Container*>(&o);
+  if (!c || !o.visible()) return nullptr;
+  for (const auto& child : c->children()) {
+    if (!child->visible()) continue;
+    if (child->name() == name) return child.get();
+    if (const auto* deeper = shownPart(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+const rt::DisplayObject* firstChoice(const rt::DisplayObject& o) {
+  const auto* c = dynamic_cast<const rt::Container*>(&o);
+  if (!c) return nullptr;
+  for (const auto& child : c->children()) {
+    if (!child->visible()) continue;
+    if (std::string_view(child->className()) == "ColorConsoleItem") return child.get();
+    if (const auto* deeper = firstChoice(*child)) return deeper;
+  }
+  return nullptr;
+}
+
+bool isBandage(const std::string& tool) {
+  return tool == ToolsEnum::BANDAGE_TOOL || tool == ToolsEnum::MULTIPLE_BANDAGE_TOOL;
+}
+
+bool colourChosen(const GenericTool* tool) {
+  const auto* bandage = dynamic_cast<const BandageTool*>(tool);
+  return bandage && bandage->colorSelected;
+}
+
 }  // namespace
 
 void CareState::showTutorial() {
-  if (!currentTool) {
-    showShelfTutorial();
+  if (!character) return;
+  if (consoleSelected && colorConsole) {
+    if (const auto* choice = firstChoice(*colorConsole)) {
+      tutorial->showGesture(carehints::tap(middleOf(*choice)));
+      return;
+    }
+  }
+  // A child at work with the tool in hand is left to it until its work is done.
+  if (currentTool && fingerDown(*character)) {
+    if (toolDone(character, currentTool->id) && !currentTool->isAnimating) showShelfTutorial();
     return;
   }
-  if (character && character->checkQuest(questOf(character, currentTool->id)) &&
-      !currentTool->isAnimating)
-    showShelfTutorial();
+  if (currentTool && showWaitingToolHint()) return;
+  showShelfTutorial();
+}
+
+// A tool that lies on the pet waiting to be taken up again: the x-ray's bone to tap, or the
+// tool carried on to the next spot.
+bool CareState::showWaitingToolHint() {
+  const std::string& key = currentTool->id;
+  if (isBandage(key) || !currentTool->parent()) return false;
+  if (key == ToolsEnum::XRAY_TOOL)
+    if (const auto* bone = shownPart(*currentTool, "brokenBone")) {
+      tutorial->showGesture(carehints::tap(middleOf(*bone)));
+      return true;
+    }
+  if (!currentTool->pointer().mouseDown.has(this, &CareState::activateTool)) return false;
+  if (toolDone(character, key)) return false;
+  const rt::Point grip = currentTool->getPoint();
+  const auto gesture = carehints::useTool(key, grip, *character, currentTool.get());
+  if (!gesture) return false;
+  tutorial->showGesture(*gesture);
+  return true;
 }
 
 void CareState::showShelfTutorial() {
@@ -74,33 +130,39 @@ void CareState::showShelfTutorial() {
   if (!tutorial || !level || !character) return;
   tutorial->stopTutorial();
   for (const auto& item : level->menu->getItems()) {
-    if (character->checkQuest(questOf(character, item->id()))) continue;
+    const std::string& key = item->id();
+    if (servesAQuest(character, key) && toolDone(character, key)) continue;
     // A shut or blocked item cannot be taken; pointing at it would leave a child pressing in vain.
     if (item->restricted() || item->blocked()) continue;
+    const rt::Point at = middleOf(*item);
     if (dynamic_cast<const CollectionItem*>(item.get())) {
       if (!dressUpTutorialShown) {
-        tutorial->pointToShelf(item->x(), item->y());
+        tutorial->showGesture(carehints::tap(at));
         dressUpTutorialShown = true;
       }
-    } else if (dynamic_cast<const SequencingItem*>(item.get())) {
-      tutorial->pointToShelf(item->x(), item->y() + item->height() / 2);
-    } else {
-      tutorial->pointToShelf(item->x(), item->y());
+      return;
     }
+    if (key == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) continue;
+    const auto tool = ToolsManager::getInstance()->getTool(key);
+    // The bandage's and the plaster's first press opens their console; so does the aerosol's.
+    const bool opensFirst = (isBandage(key) && !colourChosen(tool.get())) ||
+                            key == ToolsEnum::PLASTER_TOOL || key == ToolsEnum::AEROSOL_TOOL;
+    const auto gesture =
+        opensFirst ? std::nullopt : carehints::useTool(key, at, *character, tool.get());
+    tutorial->showGesture(gesture ? *gesture : carehints::tap(at));
     return;
   }
 }
 
 void CareState::showPickUpHint(const std::string& id) {
-  const auto* row = pickUpRowOf(id);
-  if (!row || !tutorial || !currentTool || !character) return;
-  if (character->checkQuest(questOf(character, id))) return;
+  if (!tutorial || !currentTool || !character) return;
+  if (toolDone(character, id) || isBandage(id)) return;
   if (id == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) return;
-  const auto hints = tutorialOf(character);
-  const auto point = hints ? hints->getPoint(id) : std::nullopt;
-  if (!point) return;
-  if (row->hint == PickUpHint::FromToolToPoint)
-    tutorial->pointFromToolToPoint(*currentTool, *point);
-  else
-    tutorial->pointAndSwipeFromToolToPoint(*currentTool, *point);
+  // From the finger that holds the tool.
+  const auto* stage = character->stage();
+  if (!stage) return;
+  const double scale = AppData::getInstance()->appScaleY;
+  const rt::Point grip{stage->pointer().x / scale, stage->pointer().y / scale};
+  if (const auto gesture = carehints::useTool(id, grip, *character, currentTool.get()))
+    tutorial->showGesture(*gesture);
 }

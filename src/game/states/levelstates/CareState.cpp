@@ -1,12 +1,11 @@
 #include "states/levelstates/CareState.h"
 
-#include "characters/KittyCharacter.h"
+#include "characters/GenericCharacter.h"
 #include "components/ColorConsole.h"
 #include "components/display/Displayer.h"
 #include "components/tutorial/Tutorial.h"
 #include "components/ui/GenericUI.h"
 #include "data/SoundBootstrap.h"
-#include "data/ToolsEnum.h"
 #include "data/ToolsManager.h"
 #include "levels/CareLevel.h"
 #include "levels/LevelsEnum.h"
@@ -50,10 +49,7 @@ void CareState::enter() {
   if (character) {
     character->questsCompleted.addOnce(self, &CareState::onQuestComplete);
     character->questsUpdated.add(level, &CareLevel::liftRestriction);
-    // The kitty's shivering stops with every reset; the room starts it again.
-    if (dynamic_cast<KittyCharacter*>(character.get()))
-      if (const auto tremors = character->getComponent(ToolsEnum::TREMORS_COMPONENT))
-        tremors->resume();
+    character->enterRoom();
   }
   defaultCounter = DEFAULT_COUNTER;
   toolCounter = DEFAULT_COUNTER;

@@ -33,10 +33,12 @@ class Tutorial;
 //   the current tool down, stop the hint hand, take every listener off it and off the next button,
 //   reset the level, clear the stage and hide every shared button.
 //
-// The work is spread over files named for it: CareState.cpp (entry and the ways out),
-// CareToolPick.cpp (shelf presses), CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the
-// tools' signals and the put-away), CareHints.cpp, CareConsoles.cpp, CareFinale.cpp (cure, dressing
-// up, the final buttons) and CareSnapshot.cpp (the camera button).
+// What the stage does with each tool is that tool's row in CareToolRows.cpp; the handlers look the
+// row up, run its hook and do the part common to every tool. The rest is spread over files named
+// for it: CareState.cpp (entry and the ways out), CareToolPick.cpp (shelf presses),
+// CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the tools' signals and the put-away),
+// CareHints.cpp, CareConsoles.cpp, CareFinale.cpp (cure, dressing up, the final buttons) and
+// CareSnapshot.cpp (the camera button).
 class CareState : public rt::State, public std::enable_shared_from_this<CareState> {
  public:
   static constexpr double THUMBS_SCALE = 0.6;
@@ -58,7 +60,7 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   bool isConsoleSelected() const { return consoleSelected; }
 
  private:
-  friend class CareToolDispatch;
+  friend class CareToolTurn;
 
   void leave(CareLevel& level);
   void stopVisit(CareLevel& level);
@@ -67,8 +69,8 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void onMenuClicked(const std::string& id);
   // The press on a waiting tool.
   void activateTool(rt::PointerEvent& event);
-  // The checks and set-up of the pressed tool for this pet; false refuses it.
-  bool prepareTool(CareLevel& level, const std::string& id);
+  // The item goes back on the shelf and the shelf is usable again.
+  void refuse(CareLevel& level);
   void takeBackUnplacedPiece(CareLevel& level);
   // The syringe's and the polish's component may work once more; needs a current tool.
   void rearmToolPart();
@@ -91,6 +93,7 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void showTutorial();
   void showShelfTutorial();
   void showPickUpHint(const std::string& id);
+  bool showWaitingToolHint();
 
   // Consoles.
   void showColorConsole();
