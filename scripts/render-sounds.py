@@ -20,6 +20,7 @@ import array
 import concurrent.futures
 import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -41,7 +42,7 @@ WIN_JINGLE = "sound.mission_complete"
 PEAK_CEILING = -1.0  # dBFS; the encoder's ripple stays under full scale
 OGG_QUALITY = "3"
 
-MUSIC_SECONDS = (30.0, 90.0)
+MUSIC_SECONDS = (90.0, 180.0)
 ONE_SHOT_SECONDS = (0.04, 4.0)
 LOOP_SECONDS = (1.0, 8.0)
 LEVEL_TOLERANCE = 1.5  # dB between a file's loudness and its target
@@ -219,10 +220,14 @@ def render_music(key, recipe, work):
     score = (SRC / "music" / (key + ".abc")).read_text()
     # Three rounds of the score: the middle one hears the tails of the round before it and runs
     # into the round after it, exactly as the loop will, so cut out it joins without a seam.
+    # A round plays the sections in the order of the header's P: line (one section A without).
     header, _, body = score.partition("\nK:")
+    form = re.search(r"^P:([A-Z]+)\s*$", header, re.M)
+    round_ = form.group(1) if form else "A"
+    header = re.sub(r"^P:.*\n?", "", header, flags=re.M).rstrip("\n")
     once, thrice = work / "once.mid", work / "thrice.mid"
-    (work / "once.abc").write_text(header + "\nP:A\nK:" + body)
-    (work / "thrice.abc").write_text(header + "\nP:AAA\nK:" + body)
+    (work / "once.abc").write_text(header + f"\nP:{round_}\nK:" + body)
+    (work / "thrice.abc").write_text(header + f"\nP:{round_ * 3}\nK:" + body)
     run(["abc2midi", work / "once.abc", "-o", once])
     run(["abc2midi", work / "thrice.abc", "-o", thrice])
     loop = (midi_seconds(thrice) - midi_seconds(once)) / 2.0
@@ -239,8 +244,86 @@ def render_music(key, recipe, work):
     return close_loop(middle, channels, loop, 0.05, True), channels, MUSIC_RMS, True
 
 
-SOX_EFFECTS = {"bandpass", "bend", "equalizer", "fade", "gain", "highpass", "lowpass", "reverb",
-               "tremolo"}
+# ---- voices -------------------------------------------------------------------------------------
+
+def contour(text, count):
+    """Values at `count` points from "time:value" breakpoints (a value may be "a/b/c"), held flat
+    before the first and after the last, straight between."""
+    points = []
+    for word in text.split():
+        at, value = word.split(":")
+        points.append((float(at), [float(v) for v in value.split("/")]))
+    out, j = [], 0
+    for i in range(count):
+        t = i / RATE
+        while j + 1 < len(points) and points[j + 1][0] <= t:
+            j += 1
+        if t <= points[0][0] or j + 1 >= len(points):
+            out.append(points[j if t > points[0][0] else 0][1])
+            continue
+        (t0, a), (t1, b) = points[j], points[j + 1]
+        x = (t - t0) / (t1 - t0)
+        out.append([u + (v - u) * x for u, v in zip(a, b)])
+    return out
+
+
+def formant_voice(spec, path):
+    """An animal's call the way a throat makes it: a buzzing source at a pitch that moves (with
+    breath noise and, for a growl, a rough, uneven buzz) through a cascade of resonances, the
+    formants, that move as the mouth opens and closes. Written as float WAV for sox."""
+    import random
+    rng = random.Random(spec.get("seed", 1))
+    count = int(float(spec["seconds"]) * RATE)
+    pitch = contour(spec["pitch"], count)
+    shape = contour(spec["formants"], count)
+    amp = contour(spec.get("amp", "0:1"), count)
+    breath = float(spec.get("breath", 0.05))
+    rough = float(spec.get("rough", 0.0))
+    vibrato = [float(v) for v in spec.get("vibrato", "0:0").split(":")]  # rate Hz : depth share
+    widths = [float(w) for w in spec.get("widths", "0.08/0.05/0.04/0.04").split("/")]
+    phase, pulse_gain, last, out = 0.0, 1.0, 0.0, array.array("f")
+    state = [[0.0, 0.0] for _ in shape[0]]
+    coeffs = []
+    for i in range(count):
+        if i % 32 == 0:
+            coeffs = []
+            for f, w in zip(shape[i], widths + [widths[-1]] * len(shape[i])):
+                f = min(f, RATE * 0.45)
+                r = math.exp(-math.pi * max(60.0, f * w) / RATE)
+                c = 2 * r * math.cos(2 * math.pi * f / RATE)
+                coeffs.append((c, -r * r, 1 - c + r * r))
+        f0 = pitch[i][0] * (1 + vibrato[1] * math.sin(2 * math.pi * vibrato[0] * i / RATE))
+        step = f0 / RATE
+        phase += step
+        if phase >= 1.0:
+            phase -= 1.0
+            pulse_gain = 1.0 - rough * rng.random()  # an uneven buzz: each period its own strength
+        # A sawtooth with its edge smoothed (polyBLEP), so high voices do not alias.
+        saw = 2 * phase - 1
+        if phase < step:
+            x = phase / step
+            saw -= x + x - x * x - 1
+        elif phase > 1 - step:
+            x = (phase - 1) / step
+            saw -= x * x + x + x + 1
+        x = (saw * pulse_gain * (1 - breath) + rng.uniform(-1, 1) * breath) * amp[i][0]
+        # The lips radiate the highs: without this lift the formants over the first are lost.
+        x, last = x - 0.95 * last, x
+        for (c, d, g), st in zip(coeffs, state):
+            y = g * x + c * st[0] + d * st[1]
+            st[1], st[0] = st[0], y
+            x = y
+        out.append(x)
+    peak = max(abs(v) for v in out) or 1.0
+    raw = array.array("f", (v / peak * 0.5 for v in out)).tobytes()
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", 36 + len(raw)) + b"WAVE")
+        f.write(b"fmt " + struct.pack("<IHHIIHH", 16, 3, 1, RATE, RATE * 4, 4, 32))
+        f.write(b"data" + struct.pack("<I", len(raw)) + raw)
+
+
+SOX_EFFECTS = {"bandpass", "bend", "equalizer", "fade", "gain", "highpass", "lowpass", "overdrive",
+               "reverb", "tremolo"}
 HEADROOM = ["gain", "-12"]  # synthesis comes at full scale; filters and bends need room above it
 
 
@@ -256,6 +339,10 @@ def render_layer(layer, index, work):
     if "sox" in layer:
         run(["sox", "-n", "-r", RATE, "-c", 1, "-e", "float", "-b", 32, out]
             + with_headroom(layer["sox"]) + fx)
+    elif "voice" in layer:
+        raw = work / f"layer{index}-voice.wav"
+        formant_voice(layer["voice"], raw)
+        run(["sox", raw, "-e", "float", "-b", 32, out] + (HEADROOM + fx if fx else []))
     else:
         notes = [tuple(float(v) if i in (1, 2) else int(v) for i, v in enumerate(n.split(":")))
                  for n in layer["notes"].split()]

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/SoundBootstrap.h"
+#include "runtime/sound/EffectLimits.h"
 #include "runtime/sound/SoundFileLength.h"
 #include "runtime/sound/SoundSource.h"
 
@@ -156,10 +157,13 @@ TEST_F(SoundFilesTest, LengthsSuitWhatEachSoundIs) {
   for (const auto& [key, d] : decoded()) {
     const bool music = key.starts_with("soundtrack.");
     const bool loop = kLoops.contains(key);
-    const double shortest = music ? 30.0 : loop ? 1.0 : 0.04;
-    const double longest = music ? 90.0 : loop ? 8.0 : 4.0;
+    // A level's music runs a minute and a half and more before it comes round again.
+    const double shortest = music ? 90.0 : loop ? 1.0 : 0.04;
+    const double longest = music ? 180.0 : loop ? 8.0 : 4.0;
     EXPECT_GE(d.seconds(), shortest) << key;
     EXPECT_LE(d.seconds(), longest) << key;
+    // An effect the game would refuse to decode would never be heard.
+    if (!music) EXPECT_LE(fs::file_size(fileOf(key)), rt::kMostEffectBytes) << key;
   }
 }
 

@@ -1,9 +1,13 @@
 #include "runtime/artsheet/ContactSheet.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/art/ArtError.h"
 #include "runtime/device/Log.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "runtime/image/Png.h"
@@ -16,6 +20,7 @@ namespace {
 
 constexpr double kCellWidth = 240, kCellHeight = 250, kPicture = 190, kGap = 12, kHeader = 56;
 constexpr int kColumns = 6;
+constexpr double kHiddenAlpha = 0.55;
 constexpr std::uint32_t kCream = 0xfff4dc, kSnow = 0xf4fbff, kInk = 0x4a3428, kCoral = 0xff7f6e;
 constexpr std::uint32_t kBackground = 0xff000000 | kCream;
 
@@ -50,8 +55,34 @@ void fit(Clip& clip, double centreX, double centreY) {
   clip.setPosition(centreX - (b.x + b.width / 2) * scale, centreY - (b.y + b.height / 2) * scale);
 }
 
-std::string framesText(int frames) {
-  return std::to_string(frames) + (frames == 1 ? " frame" : " frames");
+std::string framesText(int frames, int hidden) {
+  std::string text = std::to_string(frames) + (frames == 1 ? " frame" : " frames");
+  if (hidden > 0) text += ", " + std::to_string(hidden) + " hidden (faded, boxed)";
+  return text;
+}
+
+// Shows every part the file starts hidden, faded so that it reads as hidden, and lists them: a
+// reviewer sees hotspots and later looks too, and a file of hidden parts no longer draws a blank.
+void revealHidden(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& found) {
+  const auto* container = dynamic_cast<const Container*>(&object);
+  if (!container) return;
+  for (const auto& child : container->children()) {
+    if (!child->visible()) {
+      child->setVisible(true);
+      child->setAlpha(child->alpha() * kHiddenAlpha);
+      found.push_back(child);
+    }
+    revealHidden(*child, found);
+  }
+}
+
+std::shared_ptr<Shape> box(const Rect& r) {
+  auto shape = make<Shape>();
+  Path& path = shape->addPath();
+  path.rect(r.x - 2, r.y - 2, r.width + 4, r.height + 4, 4);
+  path.stroke.paint = Paint::solid(kCoral);
+  path.stroke.width = 2;
+  return shape;
 }
 
 }  // namespace
@@ -85,10 +116,17 @@ ContactSheet drawContactSheet(ArtLibrary& library, const std::string& prefix) {
     try {
       const auto art = library.classFor(entry);
       auto clip = art->create();
+      std::vector<std::shared_ptr<DisplayObject>> hidden;
+      revealHidden(*clip, hidden);
       fit(*clip, centreX, y + 8 + kPicture / 2);
       root->addChild(clip);
-      root->addChild(
-          label(framesText(art->totalFrames()), 13, false, kInk, centreX, y + kCellHeight - 10));
+      for (const auto& part : hidden) {
+        const Rect r = part->getBounds(root.get());
+        if (!r.empty) root->addChild(box(r));
+      }
+      sheet.hiddenParts += static_cast<int>(hidden.size());
+      root->addChild(label(framesText(art->totalFrames(), static_cast<int>(hidden.size())), 13,
+                           false, kInk, centreX, y + kCellHeight - 10));
     } catch (const ArtError& e) {
       sheet.problems.push_back(e.what());
       root->addChild(label("does not load", 20, true, kCoral, centreX, y + kPicture / 2));

@@ -10,11 +10,13 @@
 namespace rt {
 
 // A picture of the art library for review at a glance: one labelled cell per art file (its key,
-// its frame count, its first frame scaled to fit), in key order. A file that does not load gets a
+// its frame count, its first frame scaled to fit), in key order. Parts the file starts hidden are
+// drawn too, faded and boxed, and the cell's label counts them. A file that does not load gets a
 // cell saying so, and its error is listed, so one bad file never hides the others.
 struct ContactSheet {
   std::shared_ptr<Image> image;
   int cells = 0;
+  int hiddenParts = 0;
   std::vector<std::string> problems;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +60,7 @@ class SnapCamTest : public GameStageTest {
     open({1024, 768});
   }
 
-  void open(Shape shape) {
+  void open(Shape shape, int careId = 0) {
     restart();
     startStage(shape.width, shape.height);
     rt::installOffscreenDrawer();
@@ -67,8 +68,10 @@ class SnapCamTest : public GameStageTest {
     rt::setCameraRollFolder(rollFolder());
     host->addFrameStep([](double) { rt::pumpCameraRoll(); }, rt::FramePhase::Start);
     const LevelCreator creator;
-    for (const auto& level : creator.getLevels())
-      if (!room) room = std::dynamic_pointer_cast<CareLevel>(level);
+    for (const auto& level : creator.getLevels()) {
+      const auto care = std::dynamic_pointer_cast<CareLevel>(level);
+      if (!room && care && care->careID == careId) room = care;
+    }
     room->resetLevel();
     room->placeRoom();
     host->runFrames(2);
@@ -224,6 +227,44 @@ TEST_F(SnapCamTest, ThePetStandsInThePictureWhereItStandsOnScreenAndGoesBackBelo
         EXPECT_NE(picture->at(static_cast<int>(roomLeft) + 2, y), WHITE) << shape.name();
       }
     }
+  }
+}
+
+// The lamp's light lies over the pet on screen but is not in the snapshot: it may warm the pet a
+// little, never wash out its colours and outlines.
+TEST_F(SnapCamTest, UnderTheLampEveryPetKeepsTheColoursOfItsSnapshot) {
+  for (int careId = 0; careId < 6; ++careId) {
+    open({1024, 768}, careId);
+    cure();
+    const auto lamp = std::dynamic_pointer_cast<Lamp>(petsLayer()->getChildAt(1));
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_TRUE(lamp->isTurnedOn());
+    const auto screen = rt::renderToImage(*host->stage(), 1024, 768, WHITE);
+    const auto alone = petAlone();
+    snapRoom();
+    report();
+    const auto picture = onlyPicture();
+    ASSERT_NE(picture, nullptr) << careId;
+    long total = 0;
+    int opaque = 0, far = 0;
+    for (int y = 0; y < picture->height; ++y)
+      for (int x = 0; x < picture->width; ++x) {
+        if (alone->at(x, y) >> 24 != 0xFF) continue;
+        ++opaque;
+        int worst = 0;
+        for (const int shift : {0, 8, 16}) {
+          const int a = static_cast<int>(screen->at(x, y) >> shift & 0xFF);
+          const int b = static_cast<int>(picture->at(x, y) >> shift & 0xFF);
+          worst = std::max(worst, std::abs(a - b));
+        }
+        total += worst;
+        far += worst > 16 ? 1 : 0;
+      }
+    ASSERT_GT(opaque, 20000) << careId;
+    EXPECT_LT(static_cast<double>(total) / opaque, 4.0) << careId << ": the pet is washed out";
+    // A blink in the room against the open eyes of the picture is all that may differ more.
+    EXPECT_LT(static_cast<double>(far) / opaque, 0.01) << careId;
+    std::filesystem::remove_all(rollFolder());
   }
 }
 

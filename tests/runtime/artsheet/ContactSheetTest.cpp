@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "runtime/artsheet/ContactSheet.h"
 #include "runtime/device/Log.h"
 #include "runtime/image/Png.h"
@@ -28,6 +31,25 @@ TEST(ContactSheet, APrefixKeepsOnlyItsKeysAndTheFirstFrameIsDrawn) {
   const Image& image = *sheet.image;
   const std::uint32_t centre = image.at(12 + 120 + 30, 56 + 8 + 95);
   EXPECT_EQ(centre & 0xffffff, 0xffd23fu);
+}
+
+// The puppy fixture starts its coral wound hidden; nothing else in it is coral.
+TEST(ContactSheet, PartsThatStartHiddenAreDrawnFadedAndCounted) {
+  ArtLibrary library(kFixtures);
+  const ContactSheet sheet = drawContactSheet(library, "character.");
+  ASSERT_EQ(sheet.cells, 1);
+  EXPECT_EQ(sheet.hiddenParts, 1);
+  const Image& image = *sheet.image;
+  int coral = 0, fullCoral = 0;
+  for (int y = 56; y < 56 + 8 + 190; ++y)
+    for (int x = 12; x < 12 + 240; ++x) {
+      const std::uint32_t p = image.at(x, y);
+      const int r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
+      if (r > 200 && r - g > 70 && r - b > 70) ++coral;
+      if (std::abs(r - 0xff) + std::abs(g - 0x7f) + std::abs(b - 0x6e) < 24) ++fullCoral;
+    }
+  EXPECT_GT(coral, 100) << "the wound is drawn";
+  EXPECT_GT(fullCoral, 0) << "and boxed";
 }
 
 TEST(ContactSheet, WritesAPngAndLogsTheFilesThatFail) {

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "detail/OggFixture.h"
+#include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/sound/SoundManager.h"
@@ -62,8 +64,10 @@ class DiskAudioTest : public ::testing::Test {
     fs::remove_all(folder);
   }
 
-  // Plays through a freshly opened device for a fraction of a second; the samples it wrote.
-  std::vector<std::int16_t> mixed(const std::function<void(rt::SoundGroup&)>& play) {
+  // Plays through a freshly opened device for a fraction of a second, a frame step every 10 ms;
+  // the samples it wrote. `held` is what the backend holds decoded at the end.
+  std::vector<std::int16_t> mixed(const std::function<void(rt::SoundGroup&)>& play,
+                                  std::size_t* held = nullptr) {
     auto& manager = rt::SoundManager::getInstance();
     {
       std::string failure;
@@ -72,8 +76,11 @@ class DiskAudioTest : public ::testing::Test {
       if (!mixer) return {};
       manager.setBackend(mixer);
       play(*manager.group("sfx"));
-      manager.update(0.0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      for (int frame = 0; frame < 40; ++frame) {
+        manager.update(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (held) *held = mixer->decodedBytes();
       manager.setBackend(std::make_shared<rt::RecordingBackend>());
     }
     std::ifstream in(output, std::ios::binary);
@@ -199,6 +206,72 @@ TEST_F(DiskAudioTest, AWavFileIsPlayedFromItsStartTime) {
   });
   ASSERT_GT(late.size(), 44100u * 2 / 10);
   EXPECT_EQ(peak(late), 0);
+}
+
+// Some 10 MB of noise, 1 s a link: far more than any effect may take.
+std::vector<std::uint8_t> tenMegabyteOgg() {
+  const auto link = testing_sound::encodeNoiseOgg(1.0, 2, 1, 1.0f);
+  return testing_sound::encodeNoiseOgg(1.0, 2, static_cast<int>(10'000'000 / link.size()) + 1,
+                                       1.0f);
+}
+
+TEST_F(DiskAudioTest, AHugeEffectIsRefusedWithADebugLineAndPlaysNothing) {
+  const auto bytes = tenMegabyteOgg();
+  const auto file = folder / "huge.ogg";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::vector<std::string> lines;
+  rt::log::setSink([&](rt::log::Level level, const std::string& line) {
+    if (level == rt::log::Level::Debug) lines.push_back(line);
+  });
+  std::size_t held = 1;
+  const auto samples = mixed(
+      [&](rt::SoundGroup& sfx) {
+        sfx.addSound("sound.huge", {file});
+        sfx.play("sound.huge");
+      },
+      &held);
+  rt::log::setSink({});
+  ASSERT_GT(samples.size(), 44100u * 2 / 10);
+  EXPECT_EQ(peak(samples), 0);
+  EXPECT_EQ(held, 0u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"sound.huge\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("bytes"), std::string::npos) << lines[0];
+}
+
+TEST_F(DiskAudioTest, AHugeSoundtrackIsStreamedNotHeldDecoded) {
+  const auto bytes = tenMegabyteOgg();
+  const auto file = folder / "huge.ogg";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::size_t held = 1;
+  const auto samples = mixed(
+      [&](rt::SoundGroup& music) {
+        music.addSound("soundtrack.huge", {file})->play({.volume = 0.5, .loops = -1});
+      },
+      &held);
+  EXPECT_GT(peak(samples), 3000);
+  EXPECT_EQ(held, 0u);
+}
+
+TEST_F(DiskAudioTest, AnEffectFileIsHeardOnceDecodedFromItsStartTimeOn) {
+  const auto bytes = testing_sound::encodeNoiseOgg(0.2, 1);
+  const auto file = folder / "short.ogg";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::size_t held = 0;
+  const auto samples = mixed(
+      [&](rt::SoundGroup& sfx) {
+        sfx.addSound("sound.short", {file});
+        sfx.play("sound.short");
+      },
+      &held);
+  EXPECT_GT(peak(samples), 3000);
+  EXPECT_EQ(held, 8820u * 4) << "0.2 s of 16-bit stereo";
 }
 
 }  // namespace

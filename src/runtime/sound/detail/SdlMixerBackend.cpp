@@ -22,10 +22,19 @@ constexpr int kFirstChannels = 16;
 
 bool g_open = false;
 
+// A voice's loops count its repeats; a soundtrack's count its plays.
+int streamLoops(int loops) {
+  return loops < 0 ? -1 : loops + 1;
+}
+
 }  // namespace
 
 void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
+}
+
+void SdlMixerBackend::MusicDeleter::operator()(_Mix_Music* music) const {
+  Mix_FreeMusic(music);
 }
 
 std::shared_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& failure) {
@@ -37,59 +46,87 @@ std::shared_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& failure) {
     failure = SDL_GetError();
     return nullptr;
   }
-  // Without OGG support the OGG files fail to load, each with its own message; WAV still plays.
+  // Without OGG support the soundtracks fail to open, each with its own message.
   Mix_Init(MIX_INIT_OGG);
-  // No format changes allowed: SDL converts for the device, and the placeholders stay exact.
+  // No format changes allowed: SDL converts for the device, and the decoded sounds stay exact.
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
     failure = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return rt::create<SdlMixerBackend>();
-}
-
-SdlMixerBackend::SdlMixerBackend(CreateKey) {
-  g_open = true;
   int rate = kRate;
   Uint16 format = AUDIO_S16SYS;
   int channels = kChannels;
   Mix_QuerySpec(&rate, &format, &channels);
-  bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  bytesPerSecond_ = rate * bytesPerFrame_;
+  return rt::create<SdlMixerBackend>(PcmFormat{rate, channels});
+}
+
+SdlMixerBackend::SdlMixerBackend(CreateKey, PcmFormat format) : format_(format), loader_(format) {
+  g_open = true;
+  bytesPerFrame_ = 2 * format.channels;
+  bytesPerSecond_ = format.rate * bytesPerFrame_;
   Mix_AllocateChannels(kFirstChannels);
   channelInUse_.assign(kFirstChannels, false);
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   voices_.clear();
   clips_.clear();
+  streams_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
 }
 
-Mix_Chunk* SdlMixerBackend::clip(const VoiceStart& voice) {
+void SdlMixerBackend::loadPlaceholder(const VoiceStart& voice, Clip& clip) const {
+  const bool looped = voice.loops != 0;
+  const auto wav = encodeWav(synthesizePlaceholder(voice.key, looped));
+  clip.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+  clip.state = clip.chunk ? Clip::State::Ready : Clip::State::Failed;
+  if (!clip.chunk)
+    log::warning("sound: cannot make the placeholder of \"" + voice.key + "\": " + Mix_GetError());
+}
+
+SdlMixerBackend::Clip& SdlMixerBackend::clip(const VoiceStart& voice) {
   // A key's placeholder is a hum when it loops and a blip when it does not: each is kept.
-  const bool loopedPlaceholder = voice.source.isPlaceholder() && voice.loops != 0;
-  auto [it, fresh] = clips_.try_emplace({voice.key, loopedPlaceholder});
-  if (!fresh) return it->second.get();
-  Mix_Chunk* chunk = nullptr;
-  std::string from;
-  if (voice.source.isPlaceholder()) {
-    const auto wav = encodeWav(synthesizePlaceholder(voice.key, loopedPlaceholder));
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    from = "the placeholder";
-  } else {
-    chunk = Mix_LoadWAV(voice.source.file.c_str());
-    from = voice.source.file.string();
+  const bool placeholder = voice.source.isPlaceholder();
+  auto [it, fresh] = clips_.try_emplace({voice.key, placeholder && voice.loops != 0});
+  if (fresh) {
+    if (placeholder)
+      loadPlaceholder(voice, it->second);
+    else
+      loader_.request(voice.key, voice.source.file);
   }
-  if (!chunk)
-    log::warning("sound: cannot load \"" + voice.key + "\" from " + from + ": " + Mix_GetError());
-  it->second.reset(chunk);
-  return chunk;
+  return it->second;
+}
+
+void SdlMixerBackend::finishLoads() {
+  for (auto& done : loader_.collect()) {
+    const auto found = clips_.find({done.key, false});
+    if (found == clips_.end()) continue;
+    Clip& clip = found->second;
+    if (auto* why = std::get_if<std::string>(&done.result)) {
+      log::debug("sound: \"" + done.key + "\" plays nothing: " + *why);
+      clip.state = Clip::State::Failed;
+      continue;
+    }
+    clip.samples = std::move(std::get<DecodedEffect>(done.result).samples);
+    // The chunk only points into the samples: nothing is decoded or copied here.
+    clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                       static_cast<Uint32>(clip.samples.size() * 2)));
+    clip.state = clip.chunk && !clip.samples.empty() ? Clip::State::Ready : Clip::State::Failed;
+  }
+  for (auto& [id, voice] : voices_) {
+    if (voice.channel || voice.streamed || voice.failed) continue;
+    Clip& waited = clip(voice.start);
+    if (waited.state == Clip::State::Failed) voice.failed = true;
+    if (waited.state != Clip::State::Ready) continue;
+    if (!startOnChannel(voice, *waited.chunk)) voice.failed = true;
+  }
 }
 
 SdlMixerBackend::ChunkPtr SdlMixerBackend::viewFrom(Mix_Chunk& chunk, double startTime) const {
@@ -108,53 +145,122 @@ int SdlMixerBackend::freeChannel() {
   return first;
 }
 
-std::optional<VoiceId> SdlMixerBackend::start(const VoiceStart& voice) {
-  Mix_Chunk* whole = clip(voice);
-  if (!whole) return std::nullopt;
-  ChunkPtr view;
-  if (voice.startTime > 0.0) {
-    view = viewFrom(*whole, voice.startTime);
-    if (!view) return std::nullopt;  // starts past its end: nothing to hear
+bool SdlMixerBackend::startOnChannel(Voice& voice, Mix_Chunk& whole) {
+  if (voice.start.startTime > 0.0) {
+    voice.offsetView = viewFrom(whole, voice.start.startTime);
+    if (!voice.offsetView) return false;  // starts past its end: nothing to hear
   }
   const int number = freeChannel();
-  Mix_Volume(number, channelVolume(voice.volume, voice.muted));
-  if (Mix_PlayChannel(number, view ? view.get() : whole, voice.loops) < 0) {
+  Mix_Volume(number, channelVolume(voice.start.volume, voice.start.muted));
+  if (Mix_PlayChannel(number, voice.offsetView ? voice.offsetView.get() : &whole,
+                      voice.start.loops) < 0) {
+    log::warning("sound: cannot play \"" + voice.start.key + "\": " + Mix_GetError());
+    return false;
+  }
+  if (voice.paused) Mix_Pause(number);
+  channelInUse_[static_cast<std::size_t>(number)] = true;
+  voice.channel = number;
+  return true;
+}
+
+std::optional<VoiceId> SdlMixerBackend::stream(const VoiceStart& voice) {
+  auto [it, fresh] = streams_.try_emplace(voice.key);
+  if (fresh) {
+    // Only the headers are read here; the audio is decoded as it plays.
+    it->second.reset(Mix_LoadMUS(voice.source.file.c_str()));
+    if (!it->second)
+      log::warning("sound: cannot open \"" + voice.key + "\" from " + voice.source.file.string() +
+                   ": " + Mix_GetError());
+  }
+  Mix_Music* music = it->second.get();
+  if (!music) return std::nullopt;
+  const double length = Mix_MusicDuration(music);
+  if (length > 0.0 && voice.startTime >= length) return std::nullopt;
+  Mix_VolumeMusic(channelVolume(voice.volume, voice.muted));
+  if (Mix_FadeInMusicPos(music, streamLoops(voice.loops), 0, voice.startTime) != 0) {
     log::warning("sound: cannot play \"" + voice.key + "\": " + Mix_GetError());
+    streaming_.reset();
     return std::nullopt;
   }
-  channelInUse_[static_cast<std::size_t>(number)] = true;
   const VoiceId id = next_++;
-  voices_.emplace(id, Channel{number, std::move(view)});
+  voices_.emplace(id, Voice{voice, std::nullopt, nullptr, true, false, false});
+  streaming_ = id;
   return id;
 }
 
+std::optional<VoiceId> SdlMixerBackend::start(const VoiceStart& voice) {
+  if (isSoundtrackKey(voice.key) && !voice.source.isPlaceholder()) return stream(voice);
+  Clip& whole = clip(voice);
+  if (whole.state == Clip::State::Failed) return std::nullopt;
+  Voice started{voice, std::nullopt, nullptr, false, false, false};
+  if (whole.state == Clip::State::Ready && !startOnChannel(started, *whole.chunk))
+    return std::nullopt;
+  const VoiceId id = next_++;
+  voices_.emplace(id, std::move(started));
+  return id;
+}
+
+bool SdlMixerBackend::isCurrentStream(VoiceId id) const {
+  return streaming_ == id;
+}
+
 void SdlMixerBackend::pause(VoiceId voice) {
-  if (auto it = voices_.find(voice); it != voices_.end()) Mix_Pause(it->second.number);
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.paused = true;
+  if (it->second.channel) Mix_Pause(*it->second.channel);
+  if (isCurrentStream(voice)) Mix_PauseMusic();
 }
 
 void SdlMixerBackend::resume(VoiceId voice) {
-  if (auto it = voices_.find(voice); it != voices_.end()) Mix_Resume(it->second.number);
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.paused = false;
+  if (it->second.channel) Mix_Resume(*it->second.channel);
+  if (isCurrentStream(voice)) Mix_ResumeMusic();
 }
 
 void SdlMixerBackend::stop(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  // Halting takes the mixer's lock, so the channel no longer reads the view freed below.
-  Mix_HaltChannel(it->second.number);
-  channelInUse_[static_cast<std::size_t>(it->second.number)] = false;
+  if (const auto channel = it->second.channel) {
+    // Halting takes the mixer's lock, so the channel no longer reads the view freed below.
+    Mix_HaltChannel(*channel);
+    channelInUse_[static_cast<std::size_t>(*channel)] = false;
+  }
+  if (isCurrentStream(voice)) {
+    Mix_HaltMusic();
+    streaming_.reset();
+  }
   voices_.erase(it);
 }
 
 void SdlMixerBackend::setLevel(VoiceId voice, double volume, bool muted) {
-  if (auto it = voices_.find(voice); it != voices_.end())
-    Mix_Volume(it->second.number, channelVolume(volume, muted));
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.start.volume = volume;
+  it->second.start.muted = muted;
+  if (it->second.channel) Mix_Volume(*it->second.channel, channelVolume(volume, muted));
+  if (isCurrentStream(voice)) Mix_VolumeMusic(channelVolume(volume, muted));
 }
 
 bool SdlMixerBackend::isSounding(VoiceId voice) const {
-  auto it = voices_.find(voice);
-  return it != voices_.end() && Mix_Playing(it->second.number) != 0;
+  const auto it = voices_.find(voice);
+  if (it == voices_.end() || it->second.failed) return false;
+  if (it->second.channel) return Mix_Playing(*it->second.channel) != 0;
+  if (it->second.streamed) return isCurrentStream(voice) && Mix_PlayingMusic() != 0;
+  return true;  // waiting for its sound to be decoded
 }
 
-void SdlMixerBackend::advance(double) {}
+void SdlMixerBackend::advance(double) {
+  finishLoads();
+}
+
+std::size_t SdlMixerBackend::decodedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, clip] : clips_)
+    if (clip.chunk) bytes += clip.chunk->alen;
+  return bytes;
+}
 
 }  // namespace rt
