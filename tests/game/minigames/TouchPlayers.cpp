@@ -458,6 +458,11 @@ bool playRun(Child& child, const Player& player, double seconds) {
 
 }  // namespace
 
+void playRun(Screen& screen, Game game, unsigned seed, double seconds) {
+  Child child(screen, seed);
+  playRun(child, playerFor(game), seconds);
+}
+
 bool actOnce(Screen& screen, Game game, unsigned seed, double seconds) {
   Child child(screen, seed);
   const auto player = playerFor(game);

@@ -70,6 +70,9 @@ struct Result {
 // is won or three are lost; returns with the win or the last loss panel on the screen.
 Result playToWin(Screen& screen, Game game, unsigned seed, double secondsPerRun = 240);
 
+// One run as a child who knows the game plays it, until a panel shows or the time runs out.
+void playRun(Screen& screen, Game game, unsigned seed, double seconds);
+
 // Watches the game until there is something to do, does it once (a tap, or a carrot carried to
 // the cart) and returns; false when nothing came up in that time.
 bool actOnce(Screen& screen, Game game, unsigned seed, double seconds);
