@@ -10,7 +10,7 @@
 #include "data/AppData.h"
 #include "harness/GameHarness.h"
 #include "levels/LevelManager.h"
-#include "minigames/MinigameBots.h"
+#include "minigames/TouchPlayers.h"
 #include "runtime/display/Container.h"
 #include "runtime/input/PointerTarget.h"
 #include "runtime/render/Renderer.h"
@@ -25,6 +25,11 @@ constexpr double kPlaySeconds = 4 * 60;
 // A minigame played as a child who knows the game plays it, until a panel shows or time is up.
 using MinigamePlayer = std::function<void(GameHarness&, double seconds, unsigned choice)>;
 
+void byTouch(GameHarness& h, touch::Game game, double seconds, unsigned choice) {
+  touch::HarnessScreen screen(h);
+  touch::playRun(screen, game, choice, seconds);
+}
+
 // Each seed starts with the levels before one level completed, and plays that level now and then:
 // the puppy's care level, or a minigame, played through to a win or a loss by its player.
 struct Start {
@@ -36,15 +41,21 @@ struct Start {
 const Start kStarts[] = {
     {1, 0, "ui.puppy_care_button_view", nullptr},
     {2, 1, "ui.puppy_minigame_button_view",
-     [](GameHarness& h, double s, unsigned) { minigameBots::puppy(h, s); }},
+     [](GameHarness& h, double s, unsigned c) { byTouch(h, touch::Game::Puppy, s, c); }},
     {13, 3, "ui.cat_minigame_button_view",
-     [](GameHarness& h, double s, unsigned c) { minigameBots::kitty(h, s, c % 2 == 0); }},
+     [](GameHarness& h, double s, unsigned c) {
+       touch::HarnessScreen screen(h);
+       if (c % 2 == 0)
+         touch::jumpUnderBombs(screen, c, s);
+       else
+         touch::playRun(screen, touch::Game::Kitty, c, s);
+     }},
     {4, 5, "ui.pony_minigame_button_view",
-     [](GameHarness& h, double s, unsigned) { minigameBots::pony(h, s); }},
+     [](GameHarness& h, double s, unsigned c) { byTouch(h, touch::Game::Pony, s, c); }},
     {5, 7, "ui.bunny_minigame_button_view",
-     [](GameHarness& h, double s, unsigned) { minigameBots::bunny(h, s); }},
+     [](GameHarness& h, double s, unsigned c) { byTouch(h, touch::Game::Bunny, s, c); }},
     {6, 9, "ui.chip_minigame_button_view",
-     [](GameHarness& h, double s, unsigned) { minigameBots::chipmunk(h, s); }},
+     [](GameHarness& h, double s, unsigned c) { byTouch(h, touch::Game::Chipmunk, s, c); }},
 };
 
 // A child at play: taps whatever can be pressed on the screen (buttons, window controls, switches,
@@ -100,7 +111,7 @@ class PlayBot : public GameTest {
     const auto level = LevelManager::getInstance()->currentLevel();
     return h.onScreen(MossmendGame::PLAY_STATE) && level &&
            std::dynamic_pointer_cast<MinigameState>(level->fsm.current()) != nullptr &&
-           !minigameBots::ended(h);
+           !panelShown(h, MinigameState::WIN_PANEL) && !panelShown(h, MinigameState::LOSE_PANEL);
   }
   static bool panelShown(const GameHarness& h, const char* key) {
     const auto panel = h.findByArtKey(key);

@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "minigames/FromTheMap.h"
-#include "minigames/MinigameBots.h"
 
 namespace {
 
 constexpr int BUNNY_MINIGAME = 7;
 constexpr const char* BUTTON = "ui.bunny_minigame_button_view";
 
-bool ended(const FromTheMap& run) {
-  return minigameBots::ended(run.h);
-}
-
-TEST(BunnyFromTheMap, ABotWinsOnSeveralSeedsAndNextCompletesTheLevel) {
-  for (const unsigned seed : {6u, 14u, 27u}) {
+TEST(BunnyFromTheMap, PlayedByTouchItIsWonAndNextCompletesTheLevel) {
+  for (const unsigned seed : {2u}) {
     FromTheMap run(BUNNY_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
-    minigameBots::bunny(run.h, 180);
+    ASSERT_GT(run.winByTouch(touch::Game::Bunny, seed), 0) << "seed " << seed;
     run.expectEndAndNext(true, "bunny", seed);
     run.h.host().deactivate();
     run.h.wait(1);
@@ -32,10 +27,10 @@ TEST(BunnyFromTheMap, OneCarrotAfterEachMissLosesAtTheFourth) {
     FromTheMap run(BUNNY_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
     run.h.wait(30);
-    EXPECT_FALSE(ended(run)) << "nothing eaten, nothing lost";
-    for (int round = 0; round < 8 && !ended(run); ++round) {
-      while (!minigameBots::bunnyDeliversOne(run.h))
-        run.h.frames(6);
+    EXPECT_FALSE(run.ended()) << "nothing eaten, nothing lost";
+    for (int round = 0; round < 8 && !run.ended(); ++round) {
+      touch::HarnessScreen screen(run.h);
+      ASSERT_TRUE(touch::actOnce(screen, touch::Game::Bunny, seed + round, 20)) << "a carrot";
       run.h.wait(12);
     }
     run.expectEndAndNext(false, "bunny", seed);

@@ -157,6 +157,43 @@ TEST_F(BunnyMinigameTest, APulledCarrotFollowsTheFingerIntoTheCartAndScoresOne) 
   EXPECT_EQ(game->getCurrentCarrot(), nullptr);
 }
 
+// Presses at leaf height between and beside the leaves, and beside the thin middle, as an
+// imprecise finger lands, all pull the carrot; in the carrot's own units.
+TEST_F(BunnyMinigameTest, APressAnywhereOnTheCarrotOrItsLeavesPullsIt) {
+  for (const rt::Point at : {rt::Point{-8, -62}, rt::Point{-30, -50}, rt::Point{30, -70},
+                             rt::Point{24, 0}, rt::Point{-24, -10}, rt::Point{0, -20}}) {
+    start();
+    const auto mound = waitCarrot();
+    ASSERT_NE(mound, nullptr);
+    host->wait(0.6);
+    const auto carrot = mound->currentItem;
+    ASSERT_NE(carrot, nullptr);
+    const auto view = carrot->getChildAt(0);
+    host->press(view->localToGlobal(at));
+    EXPECT_EQ(game->getCurrentCarrot(), carrot) << at.x << "," << at.y;
+    host->release(view->localToGlobal(at));
+    LevelManager::getInstance()->exitCurrentLevel();
+  }
+}
+
+// A carrot that no longer comes out, sinking at the end of its time, is pale at once, and a
+// press on it pulls nothing.
+TEST_F(BunnyMinigameTest, ASinkingCarrotIsPaleAndTakesNoPress) {
+  // Draws of a half: the first carrot lives 9 s, and the mole takes the third one.
+  start(0.5);
+  const auto mound = waitCarrot();
+  ASSERT_NE(mound, nullptr);
+  const auto carrot = mound->currentItem;
+  host->wait(0.6);
+  EXPECT_DOUBLE_EQ(carrot->alpha(), 1) << "standing";
+  for (int f = 0; f < 60 * 12 && mound->carrotAvailable; ++f)
+    host->runFrames(1);
+  ASSERT_FALSE(mound->hasMole());
+  EXPECT_DOUBLE_EQ(carrot->alpha(), EarthMound::TAKEN_ALPHA) << "sinking";
+  host->press(centreOf(*carrot->getHotspot()));
+  EXPECT_EQ(game->getCurrentCarrot(), nullptr);
+}
+
 TEST_F(BunnyMinigameTest, OnlyOneCarrotIsCarriedAndOneLeftLyingNeverCounts) {
   start();
   const auto first = waitCarrot();
@@ -188,6 +225,7 @@ TEST_F(BunnyMinigameTest, TheMoleTakesACarrotItsMoundIgnoresPressesAndItIsFreeAf
   const auto carrot = mound->currentItem;
   host->wait(0.2);
   ASSERT_TRUE(mound->hasMole());
+  EXPECT_DOUBLE_EQ(carrot->alpha(), EarthMound::TAKEN_ALPHA) << "the mole's carrot looks taken";
   host->press(centreOf(*mound));
   EXPECT_EQ(game->getCurrentCarrot(), nullptr);
   host->release(centreOf(*mound));

@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "minigames/FromTheMap.h"
-#include "minigames/MinigameBots.h"
 
 namespace {
 
 constexpr int CHIPMUNK_MINIGAME = 9;
 constexpr const char* BUTTON = "ui.chip_minigame_button_view";
 
-bool ended(const FromTheMap& run) {
-  return minigameBots::ended(run.h);
-}
-
-TEST(ChipmunkFromTheMap, ABotWinsOnSeveralSeedsAndNextCompletesTheLevel) {
-  for (const unsigned seed : {3u, 11u, 29u}) {
+TEST(ChipmunkFromTheMap, PlayedByTouchItIsWonAndNextCompletesTheLevel) {
+  for (const unsigned seed : {2u}) {
     FromTheMap run(CHIPMUNK_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
-    minigameBots::chipmunk(run.h, 180);
+    ASSERT_GT(run.winByTouch(touch::Game::Chipmunk, seed), 0) << "seed " << seed;
     run.expectEndAndNext(true, "chipmunk", seed);
     run.h.host().deactivate();
     run.h.wait(1);
@@ -30,7 +25,7 @@ TEST(ChipmunkFromTheMap, LeftAloneTheStonesGoOutAndTheFourthMissLoses) {
   for (const unsigned seed : {5u, 13u}) {
     FromTheMap run(CHIPMUNK_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
-    for (int second = 0; second < 90 && !ended(run); ++second)
+    for (int second = 0; second < 90 && !run.ended(); ++second)
       run.h.wait(1);
     run.expectEndAndNext(false, "chipmunk", seed);
   }

@@ -11,6 +11,7 @@
 #include "data/AppData.h"
 #include "harness/GameHarness.h"
 #include "levels/LevelManager.h"
+#include "minigames/TouchPlayers.h"
 #include "runtime/device/Random.h"
 #include "states/levelstates/MinigameState.h"
 
@@ -71,6 +72,14 @@ class FromTheMap {
       if (arrived()) return true;
     }
     return false;
+  }
+  // A child plays the minigame by touch until a run is won; the run that was, or 0.
+  int winByTouch(touch::Game game, unsigned seed) {
+    touch::HarnessScreen screen(h);
+    return touch::playToWin(screen, game, seed).wonOnRun;
+  }
+  bool ended() const {
+    return panelShown(MinigameState::WIN_PANEL) || panelShown(MinigameState::LOSE_PANEL);
   }
   bool inMinigame() const {
     const auto level = LevelManager::getInstance()->currentLevel();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <optional>
 
 #include "components/tutorial/Tutorial.h"
 #include "components/tutorial/TutorialPointer.h"
@@ -11,6 +13,7 @@
 #include "levels/minigames/kittyminigame/KittyCushion.h"
 #include "levels/minigames/kittyminigame/KittyMinigame.h"
 #include "minigames/MinigameStageTest.h"
+#include "minigames/TouchPlayers.h"
 #include "runtime/anim/Tween.h"
 
 namespace {
@@ -177,7 +180,7 @@ TEST_F(KittyMinigameTest, TheHintSkipsLoneBalloonsAndBombsAndEndsAtTheFirstPop) 
   const auto hand = find<TutorialPointer>(*layer(Displayer::BACKGROUND_LAYER));
   ASSERT_NE(hand, nullptr);
   EXPECT_NEAR(hand->x(), 721, 1);
-  EXPECT_NEAR(hand->y(), 497, 1);
+  EXPECT_NEAR(hand->y(), 717 - KittyMinigame::HINT_LIFT, 1);
 
   game->getPool()->inPlay().front()->setY(420);
   game->getPool()->inPlay()[1]->setY(420);
@@ -195,6 +198,42 @@ TEST_F(KittyMinigameTest, TheHintSkipsLoneBalloonsAndBombsAndEndsAtTheFirstPop) 
   balloonAt(RED, {700, 100});
   host->runFrames(2);
   EXPECT_FALSE(game->isHintShowing()) << "after the first pop no hint comes back";
+}
+
+// Read from the screen as drawn: the hand's fingertip (its lowest drawn part but the tap arrow)
+// rests on the cushion under the hinted balloon, and a tap there makes the cat jump from it.
+TEST_F(KittyMinigameTest, TheHintsFingerRestsOnTheCushionToTapAndATapThereJumpsFromIt) {
+  start();
+  balloonAt(RED, {380, 200}, 0);
+  balloonAt(RED, {380, 150}, 0);
+  host->runFrames(2);
+  host->wait(0.7);
+  const auto tree = touch::shownTree(*host->stage());
+  const auto hand = tree.find([](const TreeNode& n) { return n.className == "TutorialPointer"; });
+  ASSERT_TRUE(hand);
+  std::optional<TreeNode> tip;
+  std::function<void(std::size_t)> lowest = [&](std::size_t i) {
+    const auto& n = tree.at(i);
+    if (!n.shown || n.name == "arrow") return;
+    if (n.className == "Shape" && (!tip || n.y + n.height > tip->y + tip->height)) tip = n;
+    for (const auto child : n.children)
+      lowest(child);
+  };
+  lowest(*hand);
+  ASSERT_TRUE(tip);
+  const rt::Point finger{tip->centreX(), tip->y + tip->height - 4};
+  const auto blue = tree.find(
+      [](const TreeNode& n) { return n.key == "kittygame.blue_cushion_view" && n.shown; });
+  ASSERT_TRUE(blue);
+  const auto& cushion = tree.at(*blue);
+  EXPECT_TRUE(finger.x > cushion.x && finger.x < cushion.x + cushion.width &&
+              finger.y > cushion.y && finger.y < cushion.y + cushion.height)
+      << "the finger at " << finger.x << "," << finger.y;
+  host->press(finger);
+  host->release(finger);
+  host->wait(0.15);
+  EXPECT_NEAR(game->getKitty()->x(), 386, 1) << "the cat is on the blue cushion";
+  EXPECT_TRUE(game->getKitty()->canInteract) << "and jumps";
 }
 
 TEST_F(KittyMinigameTest, APauseHoldsTheFlightsAndTheWheelsAndResumeLetsGoOfOnlyThose) {

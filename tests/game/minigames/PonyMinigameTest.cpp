@@ -32,10 +32,12 @@ class PonyMinigameTest : public MinigameStageTest {
     const auto b = o.getBounds(nullptr);
     return {b.x + b.width / 2, b.y + b.height / 2};
   }
-  // Puts the item at x on the belt and taps its visible picture.
+  // Puts the item at x on the belt and taps its visible picture: its front end, the first of it
+  // out of the curtain.
   void tapAt(HorseshoeItem& item, double x) {
     item.setX(x);
-    host->tap(centre(*item.getHotspot()));
+    const auto b = item.getHotspot()->getBounds(nullptr);
+    host->tap({b.x + b.width - 5, b.y + b.height / 2});
   }
   void strike(HorseshoeItem& item) {
     tapAt(item, 600);
@@ -126,7 +128,7 @@ TEST_F(PonyMinigameTest, ItemsComeEvery320UnitsOfBeltAndTheCurtainOpensForThem) 
   EXPECT_EQ(game->getPool()->inPlay().size(), 1u);
   host->wait(0.2);
   EXPECT_EQ(game->getPool()->inPlay().size(), 2u);
-  first()->setX(300);
+  first()->setX(430);
   host->runFrames(1);
   EXPECT_TRUE(game->getCurtain()->isOpen()) << "an item is passing under it";
   for (const auto& item : game->getPool()->inPlay())

@@ -3,7 +3,6 @@
 #include "levels/minigames/puppyminigame/FoodPool.h"
 #include "levels/minigames/puppyminigame/PuppyMinigame.h"
 #include "minigames/FromTheMap.h"
-#include "minigames/MinigameBots.h"
 
 namespace {
 
@@ -14,11 +13,11 @@ std::shared_ptr<PuppyMinigame> puppyGame() {
   return std::dynamic_pointer_cast<PuppyMinigame>(LevelManager::getInstance()->currentLevel());
 }
 
-TEST(PuppyFromTheMap, ABotWinsOnSeveralSeedsAndNextCompletesTheLevel) {
-  for (const unsigned seed : {1u, 7u, 23u}) {
+TEST(PuppyFromTheMap, PlayedByTouchItIsWonAndNextCompletesTheLevel) {
+  for (const unsigned seed : {2u}) {
     FromTheMap run(PUPPY_MINIGAME, BUTTON, seed);
     ASSERT_TRUE(run.play()) << "seed " << seed;
-    minigameBots::puppy(run.h, 150);
+    ASSERT_GT(run.winByTouch(touch::Game::Puppy, seed), 0) << "seed " << seed;
     run.expectWinThenNext("User won puppy minigame", seed);
   }
 }

@@ -59,7 +59,13 @@ void EarthMound::onMouseDown(rt::PointerEvent&) {
 void EarthMound::removeCarrot() {
   if (!currentItem) return;
   carrotAvailable = false;
+  fadeTaken();
   sink(0);
+}
+
+// A carrot that no longer comes out goes pale at once, so it never looks like one that does.
+void EarthMound::fadeTaken() {
+  if (currentItem) currentItem->setAlpha(TAKEN_ALPHA);
 }
 
 void EarthMound::sink(double delay) {
@@ -82,6 +88,7 @@ void EarthMound::addMole(const std::shared_ptr<Mole>& visitor) {
   const auto me = self();
   addingMole = true;
   carrotAvailable = false;
+  fadeTaken();
   rt::anim::killDelayedCallsTo(me, &EarthMound::removeCarrot);
   mole = visitor;
   container->addChild(visitor);

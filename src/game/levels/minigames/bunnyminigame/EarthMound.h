@@ -20,6 +20,8 @@
 class EarthMound : public rt::Container, public rt::TwoStep {
  public:
   static constexpr const char* VIEW = "bunnygame.earth_mound_view";
+  // The opacity of a carrot that sinks or that the mole holds: it can no longer be pulled.
+  static constexpr double TAKEN_ALPHA = 0.45;
 
   EarthMound(rt::CreateKey, std::function<double()> random);
 
@@ -48,6 +50,7 @@ class EarthMound : public rt::Container, public rt::TwoStep {
   void onMouseDown(rt::PointerEvent& event);
   void removeCarrot();
   void sink(double delay);
+  void fadeTaken();
   void dispatchRemoval();
   void moleSound();
   void showMole();

@@ -3,6 +3,7 @@
 #include "components/display/Displayer.h"
 #include "components/particlefx/TestCartoonStarsEffect.h"
 #include "components/tutorial/Tutorial.h"
+#include "components/tutorial/TutorialPointer.h"
 #include "data/SoundBootstrap.h"
 #include "levels/minigames/kittyminigame/BalloonDebris.h"
 #include "levels/minigames/kittyminigame/BalloonPool.h"
@@ -21,9 +22,11 @@ struct Wheel {
   const char* art;
   double x, y, turn;
 };
-constexpr Wheel WHEELS[] = {{"kittygame.big_wheel_view", 205, 48, 1},
-                            {"kittygame.big_wheel_view", 1190, 48, -1},
-                            {"kittygame.small_wheel_view", 312, 25, -1}};
+// Whole between the hats, clear of the corner buttons even on a 4:3 screen, where the scene's
+// edges are cut; the small wheel meshes with the first big one.
+constexpr Wheel WHEELS[] = {{"kittygame.big_wheel_view", 494, 66, 1},
+                            {"kittygame.big_wheel_view", 880, 66, -1},
+                            {"kittygame.small_wheel_view", 586, 50, -1}};
 constexpr const char* CUSHIONS[] = {"kittygame.blue_cushion_view", "kittygame.purple_cushion_view",
                                     "kittygame.pink_cushion_view"};
 
@@ -107,7 +110,11 @@ void KittyMinigame::updateHint() {
   currentBalloon = answer;
   currentBalloonSpawn = answer->spawn;
   const auto& cushion = cushionPointsVect[static_cast<std::size_t>(answer->col)];
-  if (tutorial) tutorial->pointTo({cushion.x, cushion.y - HINT_HEIGHT});
+  if (!tutorial) return;
+  tutorial->pointTo({cushion.x, cushion.y - HINT_LIFT});
+  // The hand hangs above the cushion pointing down at it, so the spot the finger shows is the
+  // spot to tap.
+  tutorial->getPointer()->setRotation(-90);
 }
 
 bool KittyMinigame::isHintShowing() const {

@@ -37,7 +37,8 @@ class KittyMinigame : public GenericMinigameLevel {
   static constexpr double LEVELUP_TIME = 10;
   static constexpr double GENERATION_DELAY = 1;
   static constexpr double WHEEL_SPEED = 60;
-  static constexpr double HINT_HEIGHT = 220;
+  // The hint's fingertip rests this far above a cushion's centre, on the cushion.
+  static constexpr double HINT_LIFT = 10;
   static constexpr double DEBRIS_DELAY = 0.25;
 
   using GenericMinigameLevel::GenericMinigameLevel;

@@ -8,6 +8,9 @@ Curtain::Curtain() : view(AssetFactory::getAsset("ponygame.curtains_view")) {
   opened = requireChild(*view, "opened", "Curtain");
   closed = requireChild(*view, "closed", "Curtain");
   closeCurtains();
+  // A press on the curtain reaches the shoe coming out from under it.
+  setMouseEnabled(false);
+  setMouseChildren(false);
 }
 
 void Curtain::openCurtains() {
