@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <iostream>
+#include <memory>
 
 #include "app/BasicCommands.h"
 #include "app/Printable.h"
 #include "app/RuntimeSetup.h"
+#include "runtime/art/ArtCheck.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/artsheet/ContactSheet.h"
 #include "runtime/device/Log.h"
@@ -32,6 +35,28 @@ std::optional<std::vector<ScriptAction>> readScript(const AppOptions& options) {
   }
 }
 
+// While the splash shows, every art file is loaded once, so that a damaged install is refused as
+// the game starts rather than when the damaged picture's screen first opens. Headless, the whole
+// check runs at the second frame, so a run fails at the same frame every time; in a window it
+// takes a few milliseconds of each frame from the second on. The first damaged file is thrown.
+void addArtCheck(rt::FrameLoop& loop, bool headless) {
+  auto check = std::make_shared<rt::ArtCheck>(rt::ArtLibrary::shared().assetFolder());
+  loop.addFrameStep(
+      [check, headless, frames = 0](double) mutable {
+        if (++frames < 2 || check->done()) return;
+        check->step(headless ? std::chrono::steady_clock::duration(std::chrono::hours(1))
+                             : std::chrono::milliseconds(4));
+        if (check->fault()) throw *check->fault();
+      },
+      rt::FramePhase::Start);
+}
+
+// The one message a run with damaged art ends with: it names the file and what is wrong.
+std::string damagedInstallMessage(const rt::ArtError& e) {
+  return "Mossmend cannot start: its installation is damaged (" + printable(e.what(), 600) +
+         "). Install the game again; the saved progress is kept as it is.";
+}
+
 // Builds the entry on the host's stage and runs the script; false when it asked to quit.
 bool runEntryAndScript(rt::HeadlessHost& host, const AppOptions& options,
                        const EntryBuilder& buildEntry, const std::vector<ScriptAction>& actions) {
@@ -48,10 +73,14 @@ int runHeadless(const AppOptions& options, const EntryBuilder& buildEntry) {
   setUpRuntime(options);
   rt::HeadlessHost host(options.width.value_or(kDefaultWidth),
                         options.height.value_or(kDefaultHeight), options.dpi.value_or(kDefaultDpi));
-  addRuntimeFrameSteps(host.loop());
+  addRuntimeFrameSteps(host.loop(), true);
+  addArtCheck(host.loop(), true);
   try {
     if (runEntryAndScript(host, options, buildEntry, *actions) && actions->empty())
       host.runFrames(1);
+  } catch (const rt::ArtError& e) {
+    std::cerr << damagedInstallMessage(e) << "\n";
+    return 1;
   } catch (const std::exception& e) {
     rt::log::error(e.what());
     return 1;
@@ -74,7 +103,8 @@ int runWindowed(const AppOptions& options, const EntryBuilder& buildEntry) {
   setUpRuntime(options);
   rt::HeadlessHost host(window->stageWidth(), window->stageHeight(), window->dpi());
   rt::FrameLoop& loop = host.loop();
-  addRuntimeFrameSteps(loop);
+  addRuntimeFrameSteps(loop, false);
+  addArtCheck(loop, false);
   const rt::WindowHost::Handlers handlers{
       .pointer =
           [&loop](rt::PointerPhase phase, rt::Point p) {
@@ -99,6 +129,11 @@ int runWindowed(const AppOptions& options, const EntryBuilder& buildEntry) {
   try {
     if (runEntryAndScript(host, options, buildEntry, *actions) && !closed)
       window->run(*host.stage(), handlers);
+  } catch (const rt::ArtError& e) {
+    const std::string message = damagedInstallMessage(e);
+    std::cerr << message << "\n";
+    window->showError(message);
+    return 1;
   } catch (const std::exception& e) {
     rt::log::error(e.what());
     return 1;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <vector>
 
 #include "app/Printable.h"
@@ -30,12 +31,24 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   return std::pair{w, h};
 }
 
+// A whole number from 0 to 2^64 - 1, digits only: a sign or an overflow is refused rather than
+// wrapped or clamped into some other seed.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, err] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || text.front() < '0' || text.front() > '9' || err != std::errc{} || stop != end)
+    return std::nullopt;
+  return seed;
+}
+
 }  // namespace
 
 std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
   AppOptions o;
   CLI::App cli{"Mossmend: a vet game for children"};
   std::string size;
+  std::string seed;
   std::vector<std::string> artSheet;
   cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock");
   cli.add_option("--size", size, "Stage size in pixels, WxH (default 1024x768)");
@@ -51,7 +64,7 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
             return "expected a number from 0 to " + std::to_string(static_cast<int>(kHighestDpi));
           },
           "in [0 - 10000]"));
-  cli.add_option("--seed", o.seed, "Seed of the random source");
+  cli.add_option("--seed", seed, "Seed of the random source, 0 to 2^64 - 1");
   cli.add_option("--data-dir", o.dataDir, "Folder of the save record, logs and snapshots");
   cli.add_flag("--verbose", o.verbose, "Write debug lines to stderr");
   cli.add_option("--script", o.script, "Run the commands of this file");
@@ -72,6 +85,14 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
                                                  printable(size));
       o.width = wh->first;
       o.height = wh->second;
+    }
+    if (cli.count("--seed") > 0) {
+      o.seed = parseSeed(seed);
+      if (!o.seed)
+        throw CLI::ValidationError(
+            "--seed", "expected a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got " +
+                          printable(seed));
     }
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();

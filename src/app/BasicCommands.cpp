@@ -1,10 +1,11 @@
 #include "app/BasicCommands.h"
 
 #include <cmath>
-#include <fstream>
+#include <stdexcept>
 
 #include "app/Printable.h"
 #include "app/TreeText.h"
+#include "runtime/storage/ReplaceFile.h"
 
 namespace app {
 
@@ -20,11 +21,13 @@ ScriptCommands::Parser pointerCommand(PointerCall call) {
   };
 }
 
+// Through a temporary, as a shot is: a pipe or a link planted under the name is replaced, never
+// opened.
 void writeTree(const rt::Stage& stage, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << treeText(stage);
-  out.close();
-  if (!out) throw std::runtime_error("tree " + printable(path, 200) + ": cannot be written");
+  std::string error;
+  if (!rt::replaceFile(path, treeText(stage), &error))
+    throw std::runtime_error("tree " + printable(path, 200) +
+                             ": cannot be written: " + printable(error, 300));
 }
 
 }  // namespace

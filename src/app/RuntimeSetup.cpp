@@ -30,8 +30,13 @@ void setUpRuntime(const AppOptions& options) {
   }
 }
 
-void addRuntimeFrameSteps(rt::FrameLoop& loop) {
-  loop.addFrameStep([](double) { rt::pumpCameraRoll(); }, rt::FramePhase::Start);
+void addRuntimeFrameSteps(rt::FrameLoop& loop, bool headless) {
+  loop.addFrameStep(
+      [headless](double) {
+        if (headless) rt::waitForCameraRoll();
+        rt::pumpCameraRoll();
+      },
+      rt::FramePhase::Start);
   loop.addFrameStep([](double realDt) { rt::anim::advance(realDt); });
   loop.addFrameStep([](double realDt) { rt::advanceTimers(realDt); });
   loop.addFrameStep([](double realDt) { rt::SoundManager::getInstance().update(realDt); },

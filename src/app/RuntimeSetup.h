@@ -12,7 +12,8 @@ void setUpRuntime(const AppOptions& options);
 
 // The runtime's per-frame work, the same in both hosts: finished camera-roll saves are delivered
 // at the start of the frame, the animation clock and real-time timers advance with the clocks,
-// and sound starts what the frame's logic played.
-void addRuntimeFrameSteps(rt::FrameLoop& loop);
+// and sound starts what the frame's logic played. Headless, the frame waits for every save handed
+// over before it, so a notice arrives at the same frame of the virtual clock in every run.
+void addRuntimeFrameSteps(rt::FrameLoop& loop, bool headless);
 
 }  // namespace app

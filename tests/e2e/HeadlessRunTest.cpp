@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +175,11 @@ TEST(HeadlessRun, BadInputStopsTheRunBeforeAnythingHappens) {
        "--size: expected WxH, each from 1 to 8192"},
       {"dpi not a number", nullptr, "--headless --dpi nan", 2,
        "--dpi: expected a number from 0 to 10000"},
+      {"negative seed", nullptr, "--headless --seed -1", 2,
+       "--seed: expected a whole number from 0 to 18446744073709551615, got -1"},
+      {"seed past 2^64", nullptr, "--headless --seed 18446744073709551616", 2,
+       "--seed: expected a whole number from 0 to 18446744073709551615"},
+      {"signed seed", nullptr, "--headless --seed +5", 2, "--seed: expected a whole number"},
       {"endless wait", "tree t.txt\nwait 1e18\n", "--headless --script s.txt", 2,
        "script s.txt:2: wait: 1e18 seconds is too long"},
       {"endless drag", "tree t.txt\ndrag 0 0 100 100 1e15\n", "--headless --script s.txt", 2,
@@ -247,6 +254,64 @@ TEST(HeadlessRun, ATreeThatCannotBeWrittenFailsTheRun) {
   r.run(MOSSMEND_APP, "--headless --script s.txt");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("tree no/such/folder/t.txt: cannot be written"), std::string::npos) << r.err;
+}
+
+TEST(HeadlessRun, ATreeNamingAPipeReplacesItInsteadOfWaitingOnIt) {
+  AppRun r("fifo");
+  ASSERT_EQ(mkfifo((r.dir / "t.txt").c_str(), 0600), 0);
+  r.write("s.txt", "tree t.txt\n");
+  // Without a reader the pipe would hold the run for ever; the timeout ends such a run.
+  r.run("timeout", "20 '" + std::string(MOSSMEND_TEST_SCENE) + "' --headless --script s.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(fs::is_regular_file(r.dir / "t.txt"));
+  EXPECT_NE(r.read("t.txt").find("scene Container"), std::string::npos);
+}
+
+TEST(HeadlessRun, ACameraNoticeArrivesAtTheSameFrameOfTheGamesClockEveryRun) {
+  AppRun r("camera");
+  r.write("s.txt", "wait 0.05\ntree t.txt\n");
+  r.run(MOSSMEND_TEST_CAMERA_SCENE, "--headless --data-dir data --script s.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.read("t.txt").find("text=\"saved\""), std::string::npos) << r.read("t.txt");
+}
+
+// A copy of the game's art with the puppy's picture cut in half, beside the game's own sounds.
+fs::path damagedAssets(const AppRun& r) {
+  const fs::path source = fs::path(MOSSMEND_SOURCE_DIR) / "assets";
+  const fs::path assets = r.dir / "assets";
+  fs::create_directories(assets);
+  fs::copy(source / "art", assets / "art", fs::copy_options::recursive);
+  fs::create_directory_symlink(source / "sound", assets / "sound");
+  const fs::path puppy = assets / "art" / "classes" / "DogCharacter.svg";
+  fs::resize_file(puppy, fs::file_size(puppy) / 2);
+  return puppy;
+}
+
+TEST(HeadlessRun, ADamagedArtFileStopsTheGameAsItStartsWithOneMessageAndNothingSavedChanges) {
+  AppRun r("damaged_art");
+  r.write("first.txt", "wait 4\n");
+  r.run(MOSSMEND_APP, "--headless --data-dir data --script first.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string saved = r.read("data/com.quillfen.stuff.json");
+  ASSERT_FALSE(saved.empty());
+
+  const fs::path puppy = damagedAssets(r);
+  r.write("s.txt", "wait 4\ntree cover.txt\n");
+  r.run(MOSSMEND_APP, "--headless --assets assets --data-dir data --script s.txt");
+  EXPECT_EQ(r.exitCode, 1);
+  std::vector<std::string> problems;
+  std::istringstream lines(r.err);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.starts_with("mossmend info:")) problems.push_back(line);
+  ASSERT_EQ(problems.size(), 1u) << "one message: " << r.err;
+  EXPECT_EQ(problems[0].rfind("Mossmend cannot start: its installation is damaged (art " +
+                                  puppy.lexically_relative(r.dir).string() + ":",
+                              0),
+            0u)
+      << r.err;
+  EXPECT_FALSE(fs::exists(r.dir / "cover.txt")) << "the game never reached the cover";
+  EXPECT_EQ(r.read("data/com.quillfen.stuff.json"), saved);
+  EXPECT_FALSE(fs::exists(r.dir / "data" / "com.quillfen.stuff.json.bak"));
 }
 
 }  // namespace

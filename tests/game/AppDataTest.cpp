@@ -140,6 +140,10 @@ TEST_F(AppDataTest, DamagedValuesFallBackKeyByKey) {
       {"characterClothing", std::vector<bool>(6, true)},
       {"characterAccesory", std::vector<std::int64_t>(7, 1)},
       {"characterAccesory", std::int64_t{3}},
+      // Past the int range: cut to an int they would read as 1 and -1.
+      {"characterClothing", std::vector<std::int64_t>{1, 2, 3, 4, 5, 4294967297}},
+      {"characterAccesory", std::vector<std::int64_t>{-4294967297, 2, 3, 4, 5, 0}},
+      {"galleryVisited", std::int64_t{4294967297}},
       {"firstGame_1", std::int64_t{1}},
       {"firstGame_1", std::vector<bool>{true}},
       {"galleryVisited", true},

@@ -1,6 +1,7 @@
 #include "data/AppData.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "runtime/device/Log.h"
@@ -20,6 +21,11 @@ constexpr std::size_t kOutfitSlots = 6;
 const std::vector<int> kClothingDefaults = {-1, -1, -1, -1, -1, -1};
 // The pony's and the chipmunk's accessories are hair styles, which start on style 0.
 const std::vector<int> kAccesoryDefaults = {-1, -1, 0, -1, 0, -1};
+
+// A stored number that an int cannot hold is damage; cut to an int it would name another entry.
+bool fitsInInt(std::int64_t v) {
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
 
 std::vector<std::int64_t> widened(const std::vector<int>& values) {
   return {values.begin(), values.end()};
@@ -94,15 +100,17 @@ void AppData::load() {
   characterAccesory_ = loadOutfits(CHARACTER_ACCESORY).value_or(kAccesoryDefaults);
   if (const auto flag = loadChecked<bool>(FIRST_GAME, "a flag", [](const bool&) { return true; }))
     firstGame_ = *flag;
-  if (const auto value = loadChecked<std::int64_t>(GALLERY_VISITED, "a number",
-                                                   [](const std::int64_t&) { return true; });
+  if (const auto value = loadChecked<std::int64_t>(
+          GALLERY_VISITED, "a number", [](const std::int64_t& v) { return fitsInInt(v); });
       value && *value != 0)
     galleryVisited_ = static_cast<int>(*value);
 }
 
 std::optional<std::vector<int>> AppData::loadOutfits(const char* key) {
-  const auto values = loadChecked<std::vector<std::int64_t>>(
-      key, "six outfit indices", [](const auto& v) { return v.size() == kOutfitSlots; });
+  const auto values =
+      loadChecked<std::vector<std::int64_t>>(key, "six outfit indices", [](const auto& v) {
+        return v.size() == kOutfitSlots && std::all_of(v.begin(), v.end(), fitsInInt);
+      });
   if (!values) return std::nullopt;
   return std::vector<int>(values->begin(), values->end());
 }

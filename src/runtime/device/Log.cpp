@@ -1,6 +1,7 @@
 #include "runtime/device/Log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace rt::log {
 
@@ -23,6 +24,23 @@ const char* tag(Level level) {
   }
   return "";
 }
+// Lines carry outside text (file names, art, saved values): control bytes are shown as \xNN, so
+// none can move the terminal's cursor, clear it or forge a line of its own.
+std::string escaped(const std::string& line) {
+  std::string out;
+  out.reserve(line.size());
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+    out += hex;
+  }
+  return out;
+}
 }  // namespace
 
 void setVerbose(bool v) {
@@ -37,11 +55,11 @@ void setSink(Sink s) {
 
 void write(Level level, const std::string& line) {
   if (sink()) {
-    sink()(level, line);
+    sink()(level, escaped(line));
     return;
   }
   if (level == Level::Debug && !g_verbose) return;
-  std::fprintf(stderr, "mossmend %s: %s\n", tag(level), line.c_str());
+  std::fprintf(stderr, "mossmend %s: %s\n", tag(level), escaped(line).c_str());
 }
 
 }  // namespace rt::log

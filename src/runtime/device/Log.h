@@ -7,7 +7,8 @@ namespace rt::log {
 
 enum class Level { Debug, Info, Warning, Error };
 
-// Lines go to stderr; debug lines only when verbose.
+// Lines go to stderr; debug lines only when verbose. Control bytes in a line (a newline, an
+// escape) are written as \xNN.
 void setVerbose(bool verbose);
 bool verbose();
 void write(Level level, const std::string& line);

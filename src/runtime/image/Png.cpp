@@ -1,16 +1,16 @@
 #include "runtime/image/Png.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "runtime/device/RegularFile.h"
 #include "runtime/image/CairoHandles.h"
+#include "runtime/storage/ReplaceFile.h"
 
 namespace rt {
 
@@ -21,18 +21,35 @@ bool fail(std::string* error, const std::string& message) {
   return false;
 }
 
-struct FileDeleter {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  auto* file = static_cast<std::FILE*>(closure);
-  return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS
-                                                      : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+  return CAIRO_STATUS_SUCCESS;
 }
 
 // Far above any picture the game draws; a larger file is refused before it is read.
 constexpr std::size_t kLargestPng = 64 << 20;
+// A small file can still claim a huge picture; it is refused before any pixel is decoded.
+constexpr std::uint32_t kWidestPngSide = 16384;
+constexpr std::uint64_t kMostPngPixels = 32ULL << 20;
+
+std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+// The size the header claims, when the bytes begin as a PNG does (signature, then IHDR).
+std::optional<std::pair<std::uint32_t, std::uint32_t>> claimedSize(std::string_view bytes) {
+  constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+  if (bytes.size() < 24 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  return std::pair{bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
+}
 
 cairo_status_t readFromBytes(void* closure, unsigned char* data, unsigned int length) {
   auto* rest = static_cast<std::string_view*>(closure);
@@ -41,15 +58,6 @@ cairo_status_t readFromBytes(void* closure, unsigned char* data, unsigned int le
   rest->remove_prefix(length);
   return CAIRO_STATUS_SUCCESS;
 }
-
-// Deletes the temporary unless it was renamed into place.
-struct TemporaryFile {
-  std::string path;
-  bool kept = false;
-  ~TemporaryFile() {
-    if (!kept && !path.empty()) std::remove(path.c_str());
-  }
-};
 
 }  // namespace
 
@@ -60,37 +68,15 @@ bool writePng(const Image& image, const std::string& path, std::string* error) {
       static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
     return fail(error, path + ": picture has the wrong number of pixels for its size");
 
-  TemporaryFile temporary;
-  std::string pattern = path + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return fail(error, path + ": cannot create a file: " + std::strerror(errno));
-  temporary.path = name.data();
-  std::unique_ptr<std::FILE, FileDeleter> file(fdopen(fd, "wb"));
-  if (!file) {
-    close(fd);
-    return fail(error, path + ": cannot open for writing: " + std::strerror(errno));
-  }
-
+  // Encoded in memory, so that a refused write reports the system's reason ("No space left on
+  // device"), not only that the stream failed.
+  std::string bytes;
   CairoSurface surface = surfaceOver(image);
-  cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToFile, file.get());
+  const cairo_status_t status =
+      cairo_surface_write_to_png_stream(surface.get(), appendToBytes, &bytes);
   if (status != CAIRO_STATUS_SUCCESS)
-    return fail(error, path + ": cannot write PNG: " + cairo_status_to_string(status));
-  if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
-    return fail(error, path + ": cannot write PNG: " + std::strerror(errno));
-  if (std::fclose(file.release()) != 0)
-    return fail(error, path + ": cannot write PNG: " + std::strerror(errno));
-  // mkstemp makes the file private; a picture is an ordinary file.
-  std::filesystem::permissions(
-      temporary.path,
-      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-          std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-      std::filesystem::perm_options::replace);
-  if (std::rename(temporary.path.c_str(), path.c_str()) != 0)
-    return fail(error, path + ": cannot move the written PNG into place: " + std::strerror(errno));
-  temporary.kept = true;
-  return true;
+    return fail(error, path + ": cannot encode PNG: " + cairo_status_to_string(status));
+  return replaceFile(path, bytes, error);
 }
 
 std::shared_ptr<const Image> readPng(const std::string& path, std::string* error) {
@@ -99,6 +85,15 @@ std::shared_ptr<const Image> readPng(const std::string& path, std::string* error
   const auto bytes = readRegularFile(path, kLargestPng, &why);
   if (!bytes) {
     fail(error, path + ": " + why);
+    return nullptr;
+  }
+  if (const auto size = claimedSize(*bytes);
+      size && (size->first > kWidestPngSide || size->second > kWidestPngSide ||
+               std::uint64_t{size->first} * size->second > kMostPngPixels)) {
+    fail(error, path + ": a picture of " + std::to_string(size->first) + "x" +
+                    std::to_string(size->second) + " pixels is larger than one may be (at most " +
+                    std::to_string(kWidestPngSide) + " a side and " +
+                    std::to_string(kMostPngPixels) + " pixels)");
     return nullptr;
   }
   std::string_view rest = *bytes;

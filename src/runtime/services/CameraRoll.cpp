@@ -32,6 +32,7 @@ struct Pending {
 struct Queue {
   bool supported = true;
   std::filesystem::path folder;
+  FolderLink link = FolderLink::Followed;
   std::vector<Pending> pending;
 };
 
@@ -41,6 +42,7 @@ Queue& queue() {
     // Dropping the futures waits for their threads, so no write outlives the reset.
     queue().pending.clear();
     queue().folder.clear();
+    queue().link = FolderLink::Followed;
     queue().supported = true;
   });
   return q;
@@ -77,9 +79,11 @@ std::optional<std::filesystem::path> claimFreeName(const std::filesystem::path& 
   return std::nullopt;
 }
 
-Saved save(const std::filesystem::path& folder, const Image& picture) {
+Saved save(const std::filesystem::path& folder, FolderLink link, const Image& picture) {
   if (folder.empty()) return {false, "no camera roll folder was set"};
   std::error_code ec;
+  if (link == FolderLink::Refused && std::filesystem::is_symlink(folder, ec))
+    return {false, folder.string() + ": is a link; pictures are saved only in a folder of its own"};
   std::filesystem::create_directories(folder, ec);
   if (ec) return {false, folder.string() + ": cannot create the folder: " + ec.message()};
   std::string why;
@@ -110,17 +114,19 @@ void CameraRoll::add(const Image& picture) {
   auto copy = std::make_shared<const Image>(picture);
   Queue& q = queue();
   q.pending.push_back(
-      {shared_from_this(), std::async(std::launch::async, [folder = q.folder, copy]() -> Saved {
+      {shared_from_this(),
+       std::async(std::launch::async, [folder = q.folder, link = q.link, copy]() -> Saved {
          try {
-           return save(folder, *copy);
+           return save(folder, link, *copy);
          } catch (const std::exception& e) {
            return {false, folder.string() + ": " + e.what()};
          }
        })});
 }
 
-void setCameraRollFolder(std::filesystem::path folder) {
+void setCameraRollFolder(std::filesystem::path folder, FolderLink link) {
   queue().folder = std::move(folder);
+  queue().link = link;
 }
 
 const std::filesystem::path& cameraRollFolder() {

@@ -38,8 +38,11 @@ class CameraRoll : public std::enable_shared_from_this<CameraRoll> {
 // For tests of a device whose roll accepts no pictures; the test reset makes it accept them again.
 void setCameraRollSupported(bool supported);
 
+// Whether pictures may go through a link standing as the folder itself (a user's own Pictures
+// folder may be one; a folder inside the game's data folder never is).
+enum class FolderLink { Followed, Refused };
 // The folder pictures go to; the host sets it from the run's options at start-up.
-void setCameraRollFolder(std::filesystem::path folder);
+void setCameraRollFolder(std::filesystem::path folder, FolderLink link = FolderLink::Followed);
 const std::filesystem::path& cameraRollFolder();
 // $XDG_PICTURES_DIR/Mossmend when it is an absolute path, else $HOME/Pictures/Mossmend.
 std::filesystem::path defaultCameraRollFolder(const EnvironmentLookup& environment);

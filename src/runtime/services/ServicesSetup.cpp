@@ -13,7 +13,7 @@ namespace rt {
 void setUpServices(const ServicesSetup& setup) {
   Analytics::getInstance().setLogFile(setup.dataDir / "analytics.jsonl");
   if (setup.headless) {
-    setCameraRollFolder(setup.dataDir / "snapshots");
+    setCameraRollFolder(setup.dataDir / "snapshots", FolderLink::Refused);
     setUrlOpener(std::make_shared<RecordingUrlOpener>());
   } else {
     setCameraRollFolder(defaultCameraRollFolder());

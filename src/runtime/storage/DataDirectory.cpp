@@ -29,7 +29,9 @@ std::optional<std::string> processEnvironment(const std::string& name) {
 }
 
 std::filesystem::path homeFolder(const EnvironmentLookup& environment) {
-  if (const auto home = environment("HOME"); home && !home->empty()) return *home;
+  // A relative HOME would put the record wherever the game happens to be started.
+  if (const auto home = environment("HOME"); home && std::filesystem::path(*home).is_absolute())
+    return *home;
   return accountHome();
 }
 

@@ -52,6 +52,21 @@ Attempt tryCopy(const std::filesystem::path& file, const std::string& name) {
   return {Found::Damaged, {}};
 }
 
+// A run killed while saving leaves its temporaries; the copies they hold are never read.
+void removeStaleTemporaries(const std::filesystem::path& folder,
+                            const std::filesystem::path& record,
+                            const std::filesystem::path& backup) {
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& file = it->path();
+    if (!isTemporaryOf(file, record) && !isTemporaryOf(file, backup)) continue;
+    std::error_code removed;
+    if (std::filesystem::remove(file, removed))
+      log::debug("storage: removed " + file.string() + ", left by a save that did not finish");
+  }
+}
+
 template <class T>
 std::optional<T> holding(const std::optional<StoredValue>& value) {
   if (!value) return std::nullopt;
@@ -75,6 +90,7 @@ Record Record::open(const std::filesystem::path& folder, const std::string& name
 }
 
 void Record::load() {
+  removeStaleTemporaries(folder_, path_, backupPath_);
   Attempt primary = tryCopy(path_, name_);
   if (primary.found == Found::Good) {
     values_ = std::move(primary.values);

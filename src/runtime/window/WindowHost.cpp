@@ -265,6 +265,10 @@ double WindowHost::dpi() const {
   return impl_->dpi;
 }
 
+void WindowHost::showError(const std::string& message) const {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mossmend", message.c_str(), impl_->window.get());
+}
+
 void WindowHost::quit() {
   impl_->running = false;
 }

@@ -54,6 +54,8 @@ class WindowHost {
   // Runs one frame, paced like run(); false once the window is closed or quit() was called.
   bool step(const Stage& stage, const Handlers& handlers);
   void quit();
+  // Shows a message box over the window until the player closes it.
+  void showError(const std::string& message) const;
 
  private:
   struct Impl;

@@ -58,7 +58,7 @@ GameHarness::GameHarness(Options options)
   sound_ =
       std::dynamic_pointer_cast<rt::RecordingBackend>(rt::SoundManager::getInstance().backend());
   if (!sound_) throw std::logic_error("GameHarness: the headless run has no recording sound");
-  app::addRuntimeFrameSteps(host_.loop());
+  app::addRuntimeFrameSteps(host_.loop(), true);
 }
 
 GameHarness::~GameHarness() {

@@ -5,6 +5,7 @@
 
 #include "ServicesTest.h"
 #include "runtime/image/Png.h"
+#include "runtime/services/ServicesSetup.h"
 
 namespace {
 
@@ -72,6 +73,23 @@ TEST_F(CameraRollTest, AFolderThatCannotBeWrittenGivesTheErrorNotice) {
     EXPECT_FALSE(failed[0].empty());
   }
   EXPECT_EQ(countLogged(rt::log::Level::Warning), 3u);
+}
+
+TEST_F(CameraRollTest, AHeadlessRunSavesNoPictureThroughALinkPlantedAsItsSnapshotsFolder) {
+  const auto outside = folder / "outside";
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directories(folder / "data");
+  std::filesystem::create_directory_symlink(outside, folder / "data" / "snapshots");
+  rt::setUpServices({folder / "data", true});
+  roll->add(picture());
+  rt::waitForCameraRoll();
+  rt::pumpCameraRoll();
+  EXPECT_TRUE(completed.empty());
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_NE(failed[0].find((folder / "data" / "snapshots").string() + ": is a link"),
+            std::string::npos)
+      << failed[0];
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
 }
 
 TEST_F(CameraRollTest, ARollLetGoWhileSavingStillDeliversItsNotice) {

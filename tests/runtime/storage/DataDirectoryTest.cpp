@@ -27,10 +27,18 @@ TEST(DataDirectory, FollowsTheBaseDirectoryRules) {
   }
 }
 
-TEST(DataDirectory, WithoutHomeUsesTheAccountsHomeFolder) {
-  const auto dir = rt::defaultDataDirectory([](const std::string&) { return std::nullopt; });
-  EXPECT_TRUE(dir.is_absolute()) << dir;
-  EXPECT_EQ(dir.filename(), "mossmend");
+TEST(DataDirectory, WithoutAnAbsoluteHomeUsesTheAccountsHomeFolder) {
+  const auto unset = rt::defaultDataDirectory([](const std::string&) { return std::nullopt; });
+  EXPECT_TRUE(unset.is_absolute()) << unset;
+  EXPECT_EQ(unset.filename(), "mossmend");
+  for (const char* home : {"", "relative/home", "."}) {
+    const auto dir =
+        rt::defaultDataDirectory([home](const std::string& name) -> std::optional<std::string> {
+          if (name == "HOME") return home;
+          return std::nullopt;
+        });
+    EXPECT_EQ(dir, unset) << "HOME=" << home;
+  }
 }
 
 }  // namespace

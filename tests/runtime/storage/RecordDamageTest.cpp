@@ -203,4 +203,22 @@ TEST_F(SavedTwice, AnotherRecordsFileIsNotTakenForThisOne) {
   EXPECT_TRUE(record.values().empty());
 }
 
+TEST(RecordDamageLog, AFolderNameWithControlBytesIsEchoedEscaped) {
+  TempFolder parent;
+  const auto folder = parent.path / "data\x1b[2J\n";
+  std::filesystem::create_directories(folder);
+  writeBytes(folder / "com.quillfen.stuff.json", "{\"format\":");
+  std::vector<std::string> logged;
+  rt::log::setSink([&](rt::log::Level, const std::string& line) { logged.push_back(line); });
+  rt::Record::open(folder, kName);
+  rt::log::setSink({});
+  ASSERT_FALSE(logged.empty());
+  bool named = false;
+  for (const auto& line : logged) {
+    EXPECT_EQ(line.find_first_of("\x1b\n"), std::string::npos) << line;
+    named = named || line.find("data\\x1B[2J\\x0A/") != std::string::npos;
+  }
+  EXPECT_TRUE(named) << logged[0];
+}
+
 }  // namespace

@@ -38,7 +38,7 @@ void CareState::onMenuClicked(const std::string& id) {
   }
   Displayer::getInstance()->getLayer(Displayer::TOOLS_LAYER)->addChild(currentTool);
   currentTool->activate();
-  const auto self = shared_from_this();
+  const auto self = visit();
   currentTool->getMouseUp().add(self, &CareState::onToolMouseUp);
   currentTool->getCompleteSignal().addOnce(self, &CareState::onToolComplete);
   currentTool->getActionSignal().add(self, &CareState::onToolAction);

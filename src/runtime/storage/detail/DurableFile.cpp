@@ -8,12 +8,16 @@
 #include <ctime>
 #include <utility>
 
+#include "runtime/device/RegularFile.h"
+
 namespace rt {
 
 namespace {
 
+// `err` 0 when `what` already says why.
 bool fail(std::string* error, const std::filesystem::path& path, const std::string& what, int err) {
-  if (error) *error = path.string() + ": " + what + ": " + std::strerror(err);
+  if (error)
+    *error = path.string() + ": " + what + (err != 0 ? ": " + std::string(std::strerror(err)) : "");
   return false;
 }
 
@@ -56,39 +60,67 @@ std::string timeStamp() {
   return text;
 }
 
+// The backup is a copy of a file we wrote ourselves; anything near this size is not one.
+constexpr std::size_t kLargestCopy = 16 << 20;
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
 }  // namespace
+
+std::optional<std::filesystem::path> writeSyncedTemporary(const std::filesystem::path& target,
+                                                          std::string_view bytes,
+                                                          std::string* error) {
+  std::string name = target.string() + std::string(kTemporaryMark) + "XXXXXX";
+  Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
+  if (out.fd < 0) {
+    fail(error, target.string() + std::string(kTemporaryMark) + "*", "cannot create", errno);
+    return std::nullopt;
+  }
+  const std::filesystem::path temporary = name;
+  const auto discard = [&](const char* what) -> std::optional<std::filesystem::path> {
+    const int err = errno;
+    ::unlink(temporary.c_str());
+    fail(error, temporary, what, err);
+    return std::nullopt;
+  };
+  if (!writeAll(out.fd, bytes)) return discard("cannot write");
+  if (::fsync(out.fd) != 0) return discard("cannot sync");
+  if (::close(out.release()) != 0) return discard("cannot close");
+  return temporary;
+}
+
+bool isTemporaryOf(const std::filesystem::path& file, const std::filesystem::path& target) {
+  const std::string name = file.filename().string();
+  const std::string stem = target.filename().string() + std::string(kTemporaryMark);
+  return name.size() == stem.size() + kTemporaryLetters && name.starts_with(stem);
+}
 
 Replacement replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
                                const std::filesystem::path& backup, std::string* error) {
-  const auto refuse = [error](const std::filesystem::path& file, const std::string& what, int err) {
+  // The new copy is written first, so a refused write changes nothing.
+  const auto temporary = writeSyncedTemporary(target, bytes, error);
+  if (!temporary) return Replacement::Refused;
+  const auto refuse = [&](const std::filesystem::path& file, const std::string& what, int err) {
+    ::unlink(temporary->c_str());
     fail(error, file, what, err);
     return Replacement::Refused;
   };
-  // A fresh name, created exclusively: a link planted beside the target is never written through.
-  std::string name = target.string() + ".tmp-XXXXXX";
-  Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
-  if (out.fd < 0) return refuse(target.string() + ".tmp-*", "cannot create", errno);
-  const std::filesystem::path temporary = name;
-  // Names the file the step failed on.
-  const auto discard = [&](const std::filesystem::path& file, const std::string& what) {
-    const int err = errno;
-    ::unlink(temporary.c_str());
-    return refuse(file, what, err);
-  };
-  if (!writeAll(out.fd, bytes)) return discard(temporary, "cannot write");
-  if (::fsync(out.fd) != 0) return discard(temporary, "cannot sync");
-  if (::close(out.release()) != 0) return discard(temporary, "cannot close");
-
-  std::error_code ec;
-  const bool hadTarget = std::filesystem::exists(target, ec);
-  if (hadTarget && ::rename(target.c_str(), backup.c_str()) != 0)
-    return discard(target, "cannot keep it as the backup " + backup.string());
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    if (hadTarget) ::rename(backup.c_str(), target.c_str());
-    ::unlink(temporary.c_str());
-    return refuse(target, "cannot move the new copy into place", err);
+  // The current copy becomes the backup by a copy, not a rename, so the target is never missing.
+  // One that does not read as a file of ours leaves the backup as it was.
+  std::string unread;
+  if (const auto current = readRegularFile(target, kLargestCopy, &unread)) {
+    std::string why;
+    const auto copy = writeSyncedTemporary(backup, *current, &why);
+    if (!copy) return refuse(target, "cannot keep it as the backup: " + why, 0);
+    if (::rename(copy->c_str(), backup.c_str()) != 0) {
+      const int err = errno;
+      ::unlink(copy->c_str());
+      return refuse(target, "cannot keep it as the backup " + backup.string(), err);
+    }
   }
+  if (::rename(temporary->c_str(), target.c_str()) != 0)
+    return refuse(target, "cannot move the new copy into place", errno);
   if (!syncFolder(target.parent_path().empty() ? "." : target.parent_path(), error))
     return Replacement::InPlaceNotSynced;
   return Replacement::Done;

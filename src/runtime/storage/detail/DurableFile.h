@@ -7,6 +7,17 @@
 
 namespace rt {
 
+// Writes `bytes` to a new file "<target>.tmp-XXXXXX" (created exclusively, so nothing planted
+// there is followed) and syncs it. Returns its path, or empty with the reason (naming the file)
+// and nothing left behind.
+std::optional<std::filesystem::path> writeSyncedTemporary(const std::filesystem::path& target,
+                                                          std::string_view bytes,
+                                                          std::string* error);
+
+// Whether `file` is a temporary of writeSyncedTemporary for `target`: one that a run killed
+// while saving left behind.
+bool isTemporaryOf(const std::filesystem::path& file, const std::filesystem::path& target);
+
 enum class Replacement {
   Done,              // the new contents are in place and on disk
   InPlaceNotSynced,  // in place, but the folder could not be synced: a power cut may undo it
@@ -14,11 +25,10 @@ enum class Replacement {
 };
 
 // Replaces `target` with `bytes` so that a crash or a refused write at any moment leaves either
-// the old or the new contents under `target` or, in the instant between two renames, the old
-// contents under `backup`. The bytes go to a temporary of a fresh name beside the target (created
-// exclusively, so nothing planted there is followed), are synced, the current target (when there
-// is one) becomes `backup`, the temporary is renamed over the target and the folder is synced.
-// Unless Done, says why in `error`, naming the file the step failed on.
+// the old or the new contents under `target`: it is never missing. The new bytes are synced in a
+// temporary, a copy of the current target (when there is one) replaces `backup`, then the
+// temporary is renamed over the target in one step and the folder is synced. Unless Done, says
+// why in `error`, naming the file the step failed on.
 Replacement replaceFileDurably(const std::filesystem::path& target, std::string_view bytes,
                                const std::filesystem::path& backup, std::string* error);
 
