@@ -33,6 +33,17 @@ void playMusic() {
               {.volume = MUSIC_VOLUME, .loops = -1, .allowMultiple = false, .seamlessLoop = true});
 }
 
+// A tool taken while a console is open is drawn over it: in the room the tools layer stands
+// above the console layer, and back below it once the room is left.
+void drawToolsOverConsoles(bool over) {
+  const auto layers = Displayer::getInstance();
+  const auto tools = layers->getLayer(Displayer::TOOLS_LAYER);
+  const auto consoles = layers->getLayer(Displayer::CONSOLE_LAYER);
+  if (!tools || !consoles) return;
+  const int at = layers->getChildIndex(consoles.get());
+  if ((layers->getChildIndex(tools.get()) > at) != over) layers->setChildIndex(tools.get(), at);
+}
+
 }  // namespace
 
 void CareState::enter() {
@@ -41,6 +52,7 @@ void CareState::enter() {
   playMusic();
   ToolsManager::getInstance()->reset();
   level->placeRoom();
+  drawToolsOverConsoles(true);
   FlurryEvents::logEnterEvent(level->id());
   character = level->character();
   auxPt2 = {};
@@ -96,5 +108,6 @@ void CareState::leave(CareLevel& level) {
   }
   level.resetLevel();
   Displayer::getInstance()->clearDisplay();
+  drawToolsOverConsoles(false);
   GenericUI::getInstance()->hideUI();
 }

@@ -24,7 +24,8 @@ class Tutorial;
 //   shows the settings button top right and the thumbnail button top left;
 // - a shelf press takes its tool into the hand, or refuses it and puts the item back; every frame
 //   the tool in hand treats the pet through its components; a finished or released tool is put
-//   away and the pet checks its quests;
+//   away and the pet checks its quests; a refused press leaves the tool current before it
+//   current; a tool in use is drawn over an open console;
 // - the cure opens the outfit collections; the check button ends the dressing up and brings the
 //   final buttons; next stores the outfit and ends the level;
 // - leaving logs the level's exit; an early exit marks it "failed", logs nothing and stays the
@@ -58,7 +59,8 @@ class CareState : public rt::State {
   std::weak_ptr<const void> visitTies() const { return visit_.weak(); }
   // This visit's hint hand; none before the first entry.
   const std::shared_ptr<Tutorial>& getTutorial() const { return tutorial; }
-  // The tool of the last accepted shelf press; none after a put-away.
+  // The tool of the last accepted shelf press; none after a put-away. A refused press leaves it
+  // as it was.
   const std::shared_ptr<GenericTool>& getCurrentTool() const { return currentTool; }
   bool isConsoleSelected() const { return consoleSelected; }
 
@@ -73,9 +75,10 @@ class CareState : public rt::State {
   void onMenuClicked(const std::string& id);
   // The press on a waiting tool.
   void activateTool(rt::PointerEvent& event);
-  // The item goes back on the shelf and the shelf is usable again.
-  void refuse(CareLevel& level);
-  void takeBackUnplacedPiece(CareLevel& level);
+  // The item goes back on the shelf, the shelf is usable again and the tool current before the
+  // press is current again.
+  void refuse(CareLevel& level, std::shared_ptr<GenericTool> before);
+  void putBackCarriedPiece(CareLevel& level);
   // The syringe's and the polish's component may work once more; needs a current tool.
   void rearmToolPart();
 
