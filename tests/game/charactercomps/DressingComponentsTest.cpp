@@ -69,7 +69,7 @@ TEST_F(BandagesTest, OnlyTheLastPieceBurstsReportsAndSignalsAndTheListStaysShare
   }
   EXPECT_EQ(done, std::vector<std::string>{"bandage_0"});
   EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_BANDAGES});
-  EXPECT_EQ(pet->bursts, (Bursts{{180, 140}})) << "0.3 s after the last piece";
+  EXPECT_EQ(pet->bursts, (Bursts{{200, 150}})) << "0.3 s after the last piece, on the bandage area";
   EXPECT_TRUE(list->empty());
 
   // A piece past the last is laid on and counts nothing.
@@ -126,7 +126,7 @@ TEST_F(DressingComponentsTest, ChipmunkPartsBurstAfterPiecesOneFourAndSevenAndRe
     }
   }
   EXPECT_EQ(burstsAfter, (std::vector<std::size_t>{1, 4, 7}));
-  EXPECT_EQ(pet->bursts, (Bursts{{110, 120}, {210, 220}, {310, 320}}));
+  EXPECT_EQ(pet->bursts, (Bursts{{100, 100}, {200, 200}, {300, 300}})) << "on each part's area";
   EXPECT_EQ(done,
             (std::vector<std::string>{"bandagesHotspot_0", "bandagesHotspot_1", "bandagesHotspot_1",
                                       "bandagesHotspot_1", "bandagesHotspot_2", "bandagesHotspot_2",
@@ -167,11 +167,13 @@ TEST_F(DressingComponentsTest, APlasterCoversTheFirstOpenWoundUnderItAndTheDesig
   auto first = namedClip("plaster");
   plasters->doBandaging(tool(207, 100), first);
   EXPECT_EQ(done, std::vector<std::string>{"wound_0"}) << "two wounds under it, the first taken";
-  EXPECT_DOUBLE_EQ(first->scaleX(), 0.5);
+  EXPECT_DOUBLE_EQ(first->scaleX(), 0.65) << "a little larger than the wound";
   waitFor(0.5);
   EXPECT_DOUBLE_EQ(first->x(), 200);
   EXPECT_DOUBLE_EQ(first->rotation(), 30);
-  EXPECT_EQ(pet->bursts, (Bursts{{200, 100}}));
+  ASSERT_EQ(pet->bursts.size(), 1u);
+  EXPECT_NEAR(pet->bursts[0].first, 200, 1e-9);
+  EXPECT_NEAR(pet->bursts[0].second, 100, 1e-9);
   EXPECT_TRUE(pet->quests.empty());
 
   auto second = namedClip("plaster");

@@ -29,7 +29,7 @@ void BandagesComponent::doBandaging(rt::Point point,
   placePiece(*container_, piece, point, 2, {0, 0});
   // A piece past the last is only laid on: counting it would bring the bandage round again.
   if (remaining_ == 0 || --remaining_ > 0) return;
-  burstLater(0.3, container_->x(), container_->y());
+  burstOn(*hotspot_, 0.3);
   bandagingDone.dispatch(hotspot_->id());
   report(QuestEnum::QUEST_BANDAGES);
 }
