@@ -63,12 +63,9 @@ TEST_F(EffectDecodingTest, DecodesShortFilesIntoTheOutputsFormat) {
 }
 
 TEST_F(EffectDecodingTest, RefusesWhatOneEffectMayNotTake) {
-  // Each link is 1 s of loud noise at the highest quality: some 10 MB in all.
   const auto huge = testing_sound::encodeNoiseOgg(1.0, 2, 1, 1.0f);
-  std::vector<std::uint8_t> tenMegabytes;
-  while (tenMegabytes.size() < 10'000'000)
-    tenMegabytes =
-        testing_sound::encodeNoiseOgg(1.0, 2, static_cast<int>(10'000'000 / huge.size()) + 1, 1.0f);
+  const auto tenMegabytes = testing_sound::tenMegabyteNoiseOgg();
+  ASSERT_GE(tenMegabytes.size(), 10'000'000u);
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -76,8 +73,10 @@ TEST_F(EffectDecodingTest, RefusesWhatOneEffectMayNotTake) {
   };
   const Case cases[] = {
       {"ten-megabytes.ogg", tenMegabytes, "bytes"},
-      // Under the bytes, but 20 s long.
-      {"twenty-seconds.ogg", testing_sound::encodeNoiseOgg(1.0, 1, 20, 0.0f), "longer than 10 s"},
+      // Under the bytes, but 20 s long, in one stream and in twenty.
+      {"twenty-seconds.ogg", testing_sound::encodeNoiseOgg(1.0, 1, 1, 0.0f, 20),
+       "longer than 10 s"},
+      {"twenty-streams.ogg", testing_sound::encodeNoiseOgg(1.0, 1, 20, 0.0f), "longer than 10 s"},
       {"cut.ogg", {huge.begin(), huge.begin() + 40}, "Ogg Vorbis"},
       {"text.ogg", {'h', 'e', 'l', 'l', 'o'}, "neither"},
       {"empty.wav", {}, "neither"},

@@ -208,15 +208,8 @@ TEST_F(DiskAudioTest, AWavFileIsPlayedFromItsStartTime) {
   EXPECT_EQ(peak(late), 0);
 }
 
-// Some 10 MB of noise, 1 s a link: far more than any effect may take.
-std::vector<std::uint8_t> tenMegabyteOgg() {
-  const auto link = testing_sound::encodeNoiseOgg(1.0, 2, 1, 1.0f);
-  return testing_sound::encodeNoiseOgg(1.0, 2, static_cast<int>(10'000'000 / link.size()) + 1,
-                                       1.0f);
-}
-
 TEST_F(DiskAudioTest, AHugeEffectIsRefusedWithADebugLineAndPlaysNothing) {
-  const auto bytes = tenMegabyteOgg();
+  const auto bytes = testing_sound::tenMegabyteNoiseOgg();
   const auto file = folder / "huge.ogg";
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
@@ -242,7 +235,7 @@ TEST_F(DiskAudioTest, AHugeEffectIsRefusedWithADebugLineAndPlaysNothing) {
 }
 
 TEST_F(DiskAudioTest, AHugeSoundtrackIsStreamedNotHeldDecoded) {
-  const auto bytes = tenMegabyteOgg();
+  const auto bytes = testing_sound::tenMegabyteNoiseOgg();
   const auto file = folder / "huge.ogg";
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
@@ -255,6 +248,27 @@ TEST_F(DiskAudioTest, AHugeSoundtrackIsStreamedNotHeldDecoded) {
       &held);
   EXPECT_GT(peak(samples), 3000);
   EXPECT_EQ(held, 0u);
+}
+
+TEST_F(DiskAudioTest, ASoundtrackOfManyChainedStreamsIsRefusedWithADebugLine) {
+  // Opening it would look for each of its 64 streams on the game thread.
+  const auto bytes = testing_sound::encodeNoiseOgg(0.05, 1, 64);
+  const auto file = folder / "chained.ogg";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::vector<std::string> lines;
+  rt::log::setSink([&](rt::log::Level level, const std::string& line) {
+    if (level == rt::log::Level::Debug) lines.push_back(line);
+  });
+  const auto samples = mixed([&](rt::SoundGroup& music) {
+    music.addSound("soundtrack.chained", {file})->play({.volume = 0.5, .loops = -1});
+  });
+  rt::log::setSink({});
+  ASSERT_GT(samples.size(), 44100u * 2 / 10);
+  EXPECT_EQ(peak(samples), 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("chains 64 streams"), std::string::npos) << lines[0];
 }
 
 TEST_F(DiskAudioTest, AnEffectFileIsHeardOnceDecodedFromItsStartTimeOn) {

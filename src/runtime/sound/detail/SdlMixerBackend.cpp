@@ -99,26 +99,63 @@ SdlMixerBackend::Clip& SdlMixerBackend::clip(const VoiceStart& voice) {
     if (placeholder)
       loadPlaceholder(voice, it->second);
     else
-      loader_.request(voice.key, voice.source.file);
+      loader_.request(voice.key, voice.source.file, SoundFileLoader::Job::DecodeEffect);
   }
   return it->second;
 }
 
+void SdlMixerBackend::finishEffect(SoundFileLoader::Done& done) {
+  const auto found = clips_.find({done.key, false});
+  if (found == clips_.end()) return;
+  Clip& clip = found->second;
+  if (!done.failure.empty()) {
+    log::debug("sound: \"" + done.key + "\" plays nothing: " + done.failure);
+    clip.state = Clip::State::Failed;
+    return;
+  }
+  clip.samples = std::move(done.effect.samples);
+  // The chunk only points into the samples: nothing is decoded or copied here.
+  clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                     static_cast<Uint32>(clip.samples.size() * 2)));
+  clip.state = clip.chunk && !clip.samples.empty() ? Clip::State::Ready : Clip::State::Failed;
+}
+
+void SdlMixerBackend::finishStreamCheck(const SoundFileLoader::Done& done) {
+  const auto found = streams_.find(done.key);
+  if (found == streams_.end()) return;
+  Stream& stream = found->second;
+  if (done.failure.empty()) {
+    stream.state = Stream::State::Ready;
+  } else {
+    log::debug("sound: \"" + done.key + "\" plays nothing: " + done.failure);
+    stream.state = Stream::State::Failed;
+  }
+  const auto waiting = streaming_ ? voices_.find(*streaming_) : voices_.end();
+  if (waiting == voices_.end() || waiting->second.begun || waiting->second.start.key != done.key)
+    return;
+  if (!openStream(stream, waiting->second.start) || !startStream(waiting->second, *stream.music))
+    waiting->second.failed = true;
+}
+
+bool SdlMixerBackend::openStream(Stream& stream, const VoiceStart& voice) {
+  if (stream.state != Stream::State::Ready) return false;
+  if (stream.music) return true;
+  // Checked already: opening reads only the headers, and the audio is decoded as it plays.
+  stream.music.reset(Mix_LoadMUS(voice.source.file.c_str()));
+  if (!stream.music) {
+    log::warning("sound: cannot open \"" + voice.key + "\" from " + voice.source.file.string() +
+                 ": " + Mix_GetError());
+    stream.state = Stream::State::Failed;
+  }
+  return stream.music != nullptr;
+}
+
 void SdlMixerBackend::finishLoads() {
   for (auto& done : loader_.collect()) {
-    const auto found = clips_.find({done.key, false});
-    if (found == clips_.end()) continue;
-    Clip& clip = found->second;
-    if (auto* why = std::get_if<std::string>(&done.result)) {
-      log::debug("sound: \"" + done.key + "\" plays nothing: " + *why);
-      clip.state = Clip::State::Failed;
-      continue;
-    }
-    clip.samples = std::move(std::get<DecodedEffect>(done.result).samples);
-    // The chunk only points into the samples: nothing is decoded or copied here.
-    clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                       static_cast<Uint32>(clip.samples.size() * 2)));
-    clip.state = clip.chunk && !clip.samples.empty() ? Clip::State::Ready : Clip::State::Failed;
+    if (done.job == SoundFileLoader::Job::CheckSoundtrack)
+      finishStreamCheck(done);
+    else
+      finishEffect(done);
   }
   for (auto& [id, voice] : voices_) {
     if (voice.channel || voice.streamed || voice.failed) continue;
@@ -163,27 +200,36 @@ bool SdlMixerBackend::startOnChannel(Voice& voice, Mix_Chunk& whole) {
   return true;
 }
 
+bool SdlMixerBackend::startStream(Voice& voice, _Mix_Music& music) {
+  const double length = Mix_MusicDuration(&music);
+  if (length > 0.0 && voice.start.startTime >= length) return false;
+  Mix_VolumeMusic(channelVolume(voice.start.volume, voice.start.muted));
+  if (Mix_FadeInMusicPos(&music, streamLoops(voice.start.loops), 0, voice.start.startTime) != 0) {
+    log::warning("sound: cannot play \"" + voice.start.key + "\": " + Mix_GetError());
+    return false;
+  }
+  if (voice.paused) Mix_PauseMusic();
+  voice.begun = true;
+  return true;
+}
+
 std::optional<VoiceId> SdlMixerBackend::stream(const VoiceStart& voice) {
   auto [it, fresh] = streams_.try_emplace(voice.key);
-  if (fresh) {
-    // Only the headers are read here; the audio is decoded as it plays.
-    it->second.reset(Mix_LoadMUS(voice.source.file.c_str()));
-    if (!it->second)
-      log::warning("sound: cannot open \"" + voice.key + "\" from " + voice.source.file.string() +
-                   ": " + Mix_GetError());
-  }
-  Mix_Music* music = it->second.get();
-  if (!music) return std::nullopt;
-  const double length = Mix_MusicDuration(music);
-  if (length > 0.0 && voice.startTime >= length) return std::nullopt;
-  Mix_VolumeMusic(channelVolume(voice.volume, voice.muted));
-  if (Mix_FadeInMusicPos(music, streamLoops(voice.loops), 0, voice.startTime) != 0) {
-    log::warning("sound: cannot play \"" + voice.key + "\": " + Mix_GetError());
+  Stream& stream = it->second;
+  if (fresh) loader_.request(voice.key, voice.source.file, SoundFileLoader::Job::CheckSoundtrack);
+  if (stream.state == Stream::State::Failed) return std::nullopt;
+  if (stream.state == Stream::State::Ready && !openStream(stream, voice)) return std::nullopt;
+  // The new soundtrack ends the one before, even while it waits for its check.
+  if (streaming_) {
+    if (const auto old = voices_.find(*streaming_); old != voices_.end() && old->second.begun)
+      Mix_HaltMusic();
     streaming_.reset();
-    return std::nullopt;
   }
+  Voice started{voice, std::nullopt, nullptr, true, false, false, false};
+  if (stream.state == Stream::State::Ready && !startStream(started, *stream.music))
+    return std::nullopt;
   const VoiceId id = next_++;
-  voices_.emplace(id, Voice{voice, std::nullopt, nullptr, true, false, false});
+  voices_.emplace(id, std::move(started));
   streaming_ = id;
   return id;
 }
@@ -192,7 +238,7 @@ std::optional<VoiceId> SdlMixerBackend::start(const VoiceStart& voice) {
   if (isSoundtrackKey(voice.key) && !voice.source.isPlaceholder()) return stream(voice);
   Clip& whole = clip(voice);
   if (whole.state == Clip::State::Failed) return std::nullopt;
-  Voice started{voice, std::nullopt, nullptr, false, false, false};
+  Voice started{voice, std::nullopt, nullptr, false, false, false, false};
   if (whole.state == Clip::State::Ready && !startOnChannel(started, *whole.chunk))
     return std::nullopt;
   const VoiceId id = next_++;
@@ -209,7 +255,7 @@ void SdlMixerBackend::pause(VoiceId voice) {
   if (it == voices_.end()) return;
   it->second.paused = true;
   if (it->second.channel) Mix_Pause(*it->second.channel);
-  if (isCurrentStream(voice)) Mix_PauseMusic();
+  if (isCurrentStream(voice) && it->second.begun) Mix_PauseMusic();
 }
 
 void SdlMixerBackend::resume(VoiceId voice) {
@@ -217,7 +263,7 @@ void SdlMixerBackend::resume(VoiceId voice) {
   if (it == voices_.end()) return;
   it->second.paused = false;
   if (it->second.channel) Mix_Resume(*it->second.channel);
-  if (isCurrentStream(voice)) Mix_ResumeMusic();
+  if (isCurrentStream(voice) && it->second.begun) Mix_ResumeMusic();
 }
 
 void SdlMixerBackend::stop(VoiceId voice) {
@@ -229,7 +275,7 @@ void SdlMixerBackend::stop(VoiceId voice) {
     channelInUse_[static_cast<std::size_t>(*channel)] = false;
   }
   if (isCurrentStream(voice)) {
-    Mix_HaltMusic();
+    if (it->second.begun) Mix_HaltMusic();
     streaming_.reset();
   }
   voices_.erase(it);
@@ -241,14 +287,15 @@ void SdlMixerBackend::setLevel(VoiceId voice, double volume, bool muted) {
   it->second.start.volume = volume;
   it->second.start.muted = muted;
   if (it->second.channel) Mix_Volume(*it->second.channel, channelVolume(volume, muted));
-  if (isCurrentStream(voice)) Mix_VolumeMusic(channelVolume(volume, muted));
+  if (isCurrentStream(voice) && it->second.begun) Mix_VolumeMusic(channelVolume(volume, muted));
 }
 
 bool SdlMixerBackend::isSounding(VoiceId voice) const {
   const auto it = voices_.find(voice);
   if (it == voices_.end() || it->second.failed) return false;
   if (it->second.channel) return Mix_Playing(*it->second.channel) != 0;
-  if (it->second.streamed) return isCurrentStream(voice) && Mix_PlayingMusic() != 0;
+  if (it->second.streamed)
+    return isCurrentStream(voice) && (!it->second.begun || Mix_PlayingMusic() != 0);
   return true;  // waiting for its sound to be decoded
 }
 

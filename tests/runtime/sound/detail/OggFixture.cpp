@@ -15,7 +15,6 @@ struct Packet {
   std::vector<unsigned char> data;
   ogg_int64_t granule;
   bool first;
-  bool last;
 };
 
 void append(std::vector<std::uint8_t>& out, const ogg_page& page) {
@@ -24,10 +23,7 @@ void append(std::vector<std::uint8_t>& out, const ogg_page& page) {
 }
 
 Packet keep(const ogg_packet& packet) {
-  return {{packet.packet, packet.packet + packet.bytes},
-          packet.granulepos,
-          packet.b_o_s != 0,
-          packet.e_o_s != 0};
+  return {{packet.packet, packet.packet + packet.bytes}, packet.granulepos, packet.b_o_s != 0};
 }
 
 // The headers and audio packets of one encode.
@@ -80,35 +76,53 @@ std::vector<Packet> encode(double seconds, int channels, float quality) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeNoiseOgg(double seconds, int channels, int links, float quality) {
+std::vector<std::uint8_t> encodeNoiseOgg(double seconds, int channels, int links, float quality,
+                                         int repeats) {
   const auto packets = encode(seconds, channels, quality);
+  const ogg_int64_t length = packets.back().granule;
   std::vector<std::uint8_t> out;
   for (int link = 0; link < links; ++link) {
     ogg_stream_state stream;
     ogg_stream_init(&stream, 1000 + link);
     ogg_page page;
-    for (std::size_t i = 0; i < packets.size(); ++i) {
-      auto& p = packets[i];
-      ogg_packet packet{const_cast<unsigned char*>(p.data.data()),
-                        static_cast<long>(p.data.size()),
-                        p.first ? 1 : 0,
-                        p.last ? 1 : 0,
-                        p.granule,
-                        static_cast<ogg_int64_t>(i)};
-      ogg_stream_packetin(&stream, &packet);
-      // The three headers end on a page of their own, as a reader expects.
-      if (i == 2)
-        while (ogg_stream_flush(&stream, &page) != 0)
-          append(out, page);
-      else
-        while (ogg_stream_pageout(&stream, &page) != 0)
-          append(out, page);
+    ogg_int64_t number = 0;
+    for (int round = 0; round < repeats; ++round) {
+      for (std::size_t i = round == 0 ? 0 : 3; i < packets.size(); ++i) {
+        auto& p = packets[i];
+        const bool header = i < 3;
+        const bool last = round == repeats - 1 && i + 1 == packets.size();
+        ogg_packet packet{const_cast<unsigned char*>(p.data.data()),
+                          static_cast<long>(p.data.size()),
+                          p.first ? 1 : 0,
+                          last ? 1 : 0,
+                          header ? p.granule : p.granule + round * length,
+                          number++};
+        ogg_stream_packetin(&stream, &packet);
+        // The three headers end on a page of their own, as a reader expects.
+        if (i == 2)
+          while (ogg_stream_flush(&stream, &page) != 0)
+            append(out, page);
+        else
+          while (ogg_stream_pageout(&stream, &page) != 0)
+            append(out, page);
+      }
     }
     while (ogg_stream_flush(&stream, &page) != 0)
       append(out, page);
     ogg_stream_clear(&stream);
   }
   return out;
+}
+
+std::vector<std::uint8_t> tenMegabyteNoiseOgg() {
+  constexpr std::size_t kBytes = 10'000'000;
+  const auto second = encodeNoiseOgg(1.0, 2, 1, 1.0f);
+  int repeats = static_cast<int>(kBytes / second.size()) + 1;
+  for (;;) {
+    auto file = encodeNoiseOgg(1.0, 2, 1, 1.0f, repeats);
+    if (file.size() >= kBytes) return file;
+    repeats += repeats / 10 + 1;
+  }
 }
 
 }  // namespace testing_sound
