@@ -163,7 +163,9 @@ TEST_F(SoundFilesTest, LengthsSuitWhatEachSoundIs) {
     EXPECT_GE(d.seconds(), shortest) << key;
     EXPECT_LE(d.seconds(), longest) << key;
     // An effect the game would refuse to decode would never be heard.
-    if (!music) EXPECT_LE(fs::file_size(fileOf(key)), rt::kMostEffectBytes) << key;
+    if (!music) {
+      EXPECT_LE(fs::file_size(fileOf(key)), rt::kMostEffectBytes) << key;
+    }
   }
 }
 
