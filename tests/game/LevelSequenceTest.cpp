@@ -200,7 +200,7 @@ TEST_F(LevelSequenceTest, LeavingALevelLeavesNoListenerNoHandAndNoButtonBehind) 
       hand = current<CareState>()->getTutorial();
       hand->pointToShelf(300, 400);
       hand->tutorialNeeded.add([] {});
-      // The care stage leaves the next button to nobody, whoever listens.
+      // The care stage takes off its own listeners only: the next button is shared.
       waiting = ui->nextBtnPressed->add([] {});
     }
     EXPECT_TRUE(settings->visible()) << label;
@@ -212,7 +212,9 @@ TEST_F(LevelSequenceTest, LeavingALevelLeavesNoListenerNoHandAndNoButtonBehind) 
       manager_->currentLevel()->goToNextState();
 
     if (waiting) {
-      EXPECT_FALSE(ui->nextBtnPressed->has(*waiting)) << label;
+      EXPECT_TRUE(ui->nextBtnPressed->has(*waiting)) << label;
+      EXPECT_EQ(ui->nextBtnPressed->numListeners(), 1u) << label;
+      ui->nextBtnPressed->remove(*waiting);
     }
     EXPECT_EQ(settings->pressed.numListeners(), 1u) << label << ": only the window's opener";
     EXPECT_EQ(thumbs->pressed.numListeners(), 1u) << label << ": only the more-apps page";

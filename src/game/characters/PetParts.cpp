@@ -1,4 +1,5 @@
 #include "characters/PetParts.h"
+#include "mobile/utils/RequireChild.h"
 
 #include <utility>
 
@@ -8,28 +9,12 @@ PetParts::PetParts(std::shared_ptr<rt::Clip> view)
       sick_(clip("sick")),
       healthy_(clip("healthy")) {}
 
-void PetParts::missing(std::string_view path) const {
-  throw std::runtime_error("pet art \"" + artName_ + "\" has no child \"" + std::string(path) +
-                           "\"");
-}
-
 std::shared_ptr<rt::DisplayObject> PetParts::child(std::string_view path) const {
-  std::shared_ptr<rt::DisplayObject> at = view_;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const auto end = std::min(path.find('/', start), path.size());
-    const auto container = std::dynamic_pointer_cast<rt::Container>(at);
-    at = container ? container->getChildByName(path.substr(start, end - start)) : nullptr;
-    if (!at) missing(path.substr(0, end));
-    start = end + 1;
-  }
-  return at;
+  return requireChild(*view_, path, CLASS_NAME);
 }
 
 std::shared_ptr<rt::Clip> PetParts::clip(std::string_view path) const {
-  auto found = std::dynamic_pointer_cast<rt::Clip>(child(path));
-  if (!found) missing(path);
-  return found;
+  return requireChild<rt::Clip>(*view_, path, CLASS_NAME);
 }
 
 void PetParts::require(std::string_view path, std::initializer_list<const char*> names) const {

@@ -17,6 +17,9 @@
 // - component answers the one built under the name, as the asked class, or throws naming it.
 class PetParts {
  public:
+  // Who errors say needs a missing child.
+  static constexpr const char* CLASS_NAME = "CarePet";
+
   explicit PetParts(std::shared_ptr<rt::Clip> view);
 
   const std::shared_ptr<rt::Clip>& view() const { return view_; }
@@ -42,8 +45,6 @@ class PetParts {
   }
 
  private:
-  [[noreturn]] void missing(std::string_view path) const;
-
   std::shared_ptr<rt::Clip> view_;
   std::string artName_;
   std::shared_ptr<rt::Clip> sick_, healthy_;

@@ -1,15 +1,13 @@
 #include "components/ColorConsole.h"
 
-#include <stdexcept>
-
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 
 ColorConsole::ColorConsole(rt::CreateKey)
     : art_(AssetFactory::getAsset("tools.console_view")),
-      container_(art_->getChild<rt::Container>("container")),
+      container_(requireChild<rt::Container>(*art_, "container", "ColorConsole")),
       closeButton_(
           rt::create<GenericButton>(AssetFactory::getAsset("tools.console_close_button"))) {
-  if (!container_) throw std::invalid_argument("ColorConsole: tools.console_view lacks container");
   AssetFactory::enableInput(*art_);
   if (const auto bg = container_->getChildByName("bg")) bg->setVisible(false);
   addChild(art_);

@@ -1,17 +1,14 @@
 #include "components/Lamp.h"
 
-#include <stdexcept>
-
 #include "data/AppData.h"
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 
 namespace {
 
 std::shared_ptr<rt::DisplayObject> part(const rt::Clip& picture, const char* name) {
-  auto child = picture.getChildByName(name);
-  if (!child) throw std::invalid_argument(std::string("Lamp: lamp.lamp_view lacks ") + name);
-  return child;
+  return requireChild(picture, name, "Lamp");
 }
 
 }  // namespace

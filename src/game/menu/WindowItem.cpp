@@ -1,14 +1,15 @@
 #include "menu/WindowItem.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "levels/minigames/views/NumberedChildren.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 
 WindowItem::WindowItem(rt::CreateKey, std::shared_ptr<rt::Clip> shutter)
     : frames_(numberedChildren(*shutter, "anim_")) {
-  if (frames_.size() <= OPEN)
-    throw std::invalid_argument("WindowItem: " + shutter->artKey() + " lacks anim_0 to anim_2");
+  for (int frame = SHUT; frame <= OPEN; ++frame)
+    requireChild(*shutter, "anim_" + std::to_string(frame), "WindowItem");
   addChild(shutter);
   setMouseEnabled(false);
   setMouseChildren(false);

@@ -64,6 +64,13 @@ void killDelayedCallsOf(const std::weak_ptr<const void>& owner) {
   killWhere([&](const Callback& fn) { return fn.ownedBy(owner); });
 }
 
+bool hasDelayedCallsTo(const void* object) {
+  bool found = false;
+  forEachWhere([&](const Callback& fn) { return fn.alive() && fn.owner() == object; },
+               [&](DelayedCallCore&) { found = true; });
+  return found;
+}
+
 void pauseDelayedCallsOf(const std::weak_ptr<const void>& owner) {
   setPausedOf(owner, true);
 }

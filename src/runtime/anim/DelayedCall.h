@@ -28,6 +28,8 @@ void killDelayedCallsTo(const std::shared_ptr<T>& owner, void (U::*member)(P...)
 }
 // Cancels every pending call of one owner.
 void killDelayedCallsOf(const std::weak_ptr<const void>& owner);
+// Whether a call made from (object, any member) still waits to run.
+bool hasDelayedCallsTo(const void* object);
 // Holds, or lets go on, the pending calls of one owner that exist now; later calls run.
 void pauseDelayedCallsOf(const std::weak_ptr<const void>& owner);
 void resumeDelayedCallsOf(const std::weak_ptr<const void>& owner);

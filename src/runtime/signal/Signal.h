@@ -20,7 +20,9 @@ struct ListenerId {
 // A typed signal. Promises:
 // - listeners run in the order they were added; adding an identity already present does nothing
 //   (add after addOnce, or the reverse, keeps the first subscription as it was);
-// - a listener is identified by (owner, member function) or by the handle `add` returned;
+// - a listener is identified by (owner, member function) or by the handle `add` returned; an
+//   object's member added through two owners that share no ownership (two visits of it) is added
+//   twice, and removing it by (object, member) removes both;
 // - a dispatch calls the listeners subscribed when it began, even one removed meanwhile, and none
 //   added meanwhile; a one-shot listener is removed before it runs and never runs twice;
 // - a listener whose owner is gone is dropped and never called.
@@ -164,9 +166,13 @@ class Signal {
   }
 
   ListenerId insert(std::weak_ptr<const void> owner, bool owned, Key key, Function fn, bool once) {
+    // The same member of the same object held through another owner (a later visit of it while
+    // an earlier one is still being called) is a listener of its own.
     if (key.type != nullptr) {
       for (const auto& l : listeners_)
-        if (l->key == key && alive(*l)) return ListenerId{l->id};
+        if (l->key == key && alive(*l) && !l->owner.owner_before(owner) &&
+            !owner.owner_before(l->owner))
+          return ListenerId{l->id};
     }
     auto l = std::make_shared<Listener>();
     l->id = ++nextId_;

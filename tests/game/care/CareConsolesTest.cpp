@@ -29,7 +29,7 @@ namespace {
 using Q = QuestEnum;
 using T = ToolsEnum;
 
-constexpr int PUPPY = 0, PONY = 2, CHIPMUNK = 4;
+constexpr int PUPPY = 0, KITTY = 1, PONY = 2, CHIPMUNK = 4;
 constexpr std::uint32_t YELLOW = 0xFFFF00;
 // The close button reports 0.3 s after its release.
 constexpr double CLOSE_SETTLED = 0.4;
@@ -373,6 +373,30 @@ TEST_F(CareConsolesTest, TheChipmunksThreeSetsEachAskForAColourWithTheirOwnIcon)
   }
   EXPECT_TRUE(pet().checkQuest(Q::QUEST_BANDAGES));
   EXPECT_TRUE(consoles().empty());
+}
+
+// A bandage piece in the hand lets a press on the shelf through to the item under it: the piece
+// goes back to its item and the pressed item is taken.
+TEST_F(CareConsolesTest, APressOnTheShelfWhileABandagePieceIsCarriedPutsItBackAndTakesTheItem) {
+  enterRoom(KITTY);
+  fixBones();
+  take(T::BANDAGE_TOOL);
+  choose(0);
+  ASSERT_EQ(currentTool(), nullptr) << "the colour is chosen";
+  const std::string firstPiece = shownOn(T::BANDAGE_TOOL);
+  take(T::BANDAGE_TOOL);
+  const auto bandage = std::dynamic_pointer_cast<BandageTool>(currentTool());
+  ASSERT_NE(bandage, nullptr);
+  ASSERT_TRUE(bandage->carrying());
+  ASSERT_NE(shownOn(T::BANDAGE_TOOL), firstPiece);
+  pressItem(T::SPONGE_TOOL);
+  EXPECT_EQ(currentTool(), tool(T::SPONGE_TOOL)) << "the sponge is taken";
+  EXPECT_EQ(shownOn(T::BANDAGE_TOOL), firstPiece) << "the piece is back on its item";
+  EXPECT_FALSE(bandage->carrying());
+  EXPECT_EQ(bandage->parent(), nullptr);
+  lift();
+  take(T::BANDAGE_TOOL);
+  EXPECT_TRUE(bandage->carrying()) << "and can be taken again";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "levels/LevelsEnum.h"
+#include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/image/Png.h"
 #include "runtime/render/RenderToImage.h"
@@ -371,6 +372,50 @@ TEST_F(CareFinaleTest, AnEarlyExitInTheDressingUpTakesTheCheckOffAndPutsTheOutfi
   EXPECT_EQ(state->getCurrentTool(), nullptr);
   EXPECT_FALSE(button(GenericUI::CHECK_BUTTON)->visible());
   EXPECT_EQ(button(GenericUI::CHECK_BUTTON)->pressed.numListeners(), 0u);
+}
+
+// Whatever a visit had started when it was left (a tool listened to, the pliers' put-away and the
+// hint after the cure still waiting, the final buttons listened to), none of it is left listening
+// or waiting afterwards, by either way out.
+TEST_F(CareFinaleTest, LeavingAVisitEitherWayLeavesNoListenerOrWaitingCallOfIt) {
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early ? "early exit while the pliers go back" : "next after the final buttons");
+    std::shared_ptr<GenericTool> pliers;
+    if (early) {
+      enterRoom(KITTY);
+      pressItem(ToolsEnum::PLIER_TOOL);
+      pliers = currentTool();
+      ASSERT_EQ(pliers, tool(ToolsEnum::PLIER_TOOL));
+      lift();
+      for (const char* quest : EVERY_QUEST)
+        pet().completeQuest(quest);
+      pet().checkQuests();
+      ASSERT_TRUE(rt::anim::hasDelayedCallsTo(state.get())) << "the put-away and the hint wait";
+    } else {
+      toFinalButtons(KITTY);
+    }
+    const std::weak_ptr<const void> ties = state->visitTies();
+    ASSERT_FALSE(ties.expired());
+    const auto tutorial = state->getTutorial();
+    const auto pet = level->character();
+    if (early)
+      state->emergencyExit();
+    else
+      pressButton(GenericUI::NEXT_BUTTON);
+
+    EXPECT_TRUE(ties.expired());
+    EXPECT_FALSE(rt::anim::hasDelayedCallsTo(state.get()));
+    EXPECT_EQ(level->menuClicked.numListeners(), 0u);
+    EXPECT_EQ(tutorial->tutorialNeeded.numListeners(), 0u);
+    EXPECT_EQ(pet->questsUpdated.numListeners(), 0u);
+    for (const char* key :
+         {GenericUI::NEXT_BUTTON, GenericUI::CHECK_BUTTON, GenericUI::CAMERA_ROLL_BUTTON})
+      EXPECT_EQ(button(key)->pressed.numListeners(), 0u) << key;
+    if (pliers) {
+      EXPECT_EQ(pliers->getCompleteSignal().numListeners(), 0u);
+      EXPECT_EQ(pliers->getActionSignal().numListeners(), 0u);
+    }
+  }
 }
 
 struct Shape {

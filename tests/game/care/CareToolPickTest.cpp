@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CareRoomTest.h"
 #include "components/charactercomps/WettingComponent.h"
@@ -233,6 +234,66 @@ TEST_F(CareToolPickTest, ABandagePieceNeverLaidGoesBackToItsItem) {
   ASSERT_EQ(currentTool(), tool(ToolsEnum::SPONGE_TOOL));
   EXPECT_EQ(bandageItem->shownPicture(), firstPiece) << "the piece went back";
   lift();
+}
+
+// A refused tool is not taken into the hand: the tool current before the press stays current.
+// With nothing in the hand the idle hand points at the shelf again; with the bandage's console
+// open, the colour chosen after a refused bandage press still colours the bandage.
+TEST_F(CareToolPickTest, ARefusedToolIsNotCurrentSoTheIdleHandComesBack) {
+  enterRoom(BUNNY);
+  open(ToolsEnum::PILL_TOOL);
+  pressItem(ToolsEnum::PILL_TOOL);
+  lift();
+  EXPECT_EQ(currentTool(), nullptr) << "the caged bunny refuses the pill";
+  wait(3.2);
+  EXPECT_TRUE(state->getTutorial()->isShowing) << "the idle hand points at the shelf";
+
+  enterRoom(KITTY);
+  fixBones();
+  pressItem(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  ASSERT_TRUE(state->isConsoleSelected());
+  const auto bandage = std::dynamic_pointer_cast<BandageTool>(currentTool());
+  ASSERT_NE(bandage, nullptr);
+  pressItem(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  EXPECT_EQ(currentTool(), bandage) << "refused while its console is open";
+  const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
+  ASSERT_FALSE(choices.empty());
+  tapAt(centreOf(*choices.front()));
+  EXPECT_TRUE(bandage->colorSelected);
+}
+
+// Whether `a` is drawn after (over) `b`: compared where their chains of parents part.
+bool drawnOver(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+  std::vector<const rt::DisplayObject*> upA, upB;
+  for (const rt::DisplayObject* o = &a; o; o = o->parent())
+    upA.insert(upA.begin(), o);
+  for (const rt::DisplayObject* o = &b; o; o = o->parent())
+    upB.insert(upB.begin(), o);
+  std::size_t i = 0;
+  while (i < upA.size() && i < upB.size() && upA[i] == upB[i])
+    ++i;
+  if (i == 0 || i == upA.size() || i == upB.size()) return i == upB.size();
+  const auto* parent = dynamic_cast<const rt::Container*>(upA[i - 1]);
+  return parent->getChildIndex(upA[i]) > parent->getChildIndex(upB[i]);
+}
+
+// The shelf stays usable while the bandage's colour console is open: a tool taken then is drawn
+// over the console, and after the room is left the layers stand in their usual order again.
+TEST_F(CareToolPickTest, AToolTakenWhileAConsoleIsOpenIsDrawnOverIt) {
+  enterRoom(KITTY);
+  fixBones();
+  pressItem(ToolsEnum::BANDAGE_TOOL);
+  lift();
+  const auto console = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsole");
+  ASSERT_EQ(console.size(), 1u);
+  pressItem(ToolsEnum::SPONGE_TOOL);
+  ASSERT_EQ(currentTool(), tool(ToolsEnum::SPONGE_TOOL));
+  EXPECT_TRUE(drawnOver(*currentTool(), *console.front()));
+  lift();
+  state->emergencyExit();
+  EXPECT_TRUE(drawnOver(*layer(Displayer::CONSOLE_LAYER), *layer(Displayer::TOOLS_LAYER)));
 }
 
 }  // namespace

@@ -620,9 +620,10 @@ TEST_F(LookComponentsTest, ALookWithoutAChildItNeedsIsAnErrorNamingBoth) {
       c.make(look);
       ADD_FAILURE() << c.child << ": no error";
     } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("pet art \"character.dog_character_view\" has "
-                                                   "no child \"") +
-                                           c.child + "\"");
+      const std::string text = e.what();
+      EXPECT_NE(text.find("character.dog_character_view"), std::string::npos) << text;
+      EXPECT_NE(text.find(std::string("no child \"") + c.child + "\""), std::string::npos) << text;
+      EXPECT_NE(text.find("Component needs"), std::string::npos) << text;
     }
   }
 }

@@ -8,11 +8,13 @@
 
 #include "components/ScrollableLevelSelect.h"
 #include "components/display/Displayer.h"
+#include "components/mapcomps/MovingHelicopter.h"
 #include "components/tutorial/TutorialPointer.h"
 #include "components/ui/GenericUI.h"
 #include "harness/GameHarness.h"
 #include "levels/LevelManager.h"
 #include "levels/levelselect/LevelSelectMap.h"
+#include "runtime/anim/DelayedCall.h"
 #include "runtime/storage/Record.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
@@ -356,6 +358,39 @@ TEST_F(MapScreen, LeavingAtOnceLeavesNoScrollPendingForTheMap) {
   h->game()->changeState(MossmendGame::START_STATE);
   h->wait(6);
   EXPECT_EQ(map()->x(), 0);
+}
+
+// A visit left with its pan, its highlight and a flight still to come leaves nothing listening on
+// the map, the helicopter or the buttons, and nothing of it waiting to run.
+TEST_F(MapScreen, LeavingTheMapLeavesNoListenerOrWaitingCallOfTheVisit) {
+  for (const bool flying : {false, true}) {
+    SCOPED_TRACE(flying ? "left during the flight" : "left with the highlight waiting");
+    // A fresh record pans the whole map, so the highlight after the pan is still to come.
+    startWith(0);
+    coverToMap();
+    waitForShowcase();
+    const auto current = map()->getCurrentLevelButton();
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(rt::anim::hasDelayedCallsTo(current.get())) << "the highlight after the pan";
+    const std::weak_ptr<const void> ties = screen()->visitTies();
+    ASSERT_FALSE(ties.expired());
+    if (flying) {
+      tapOn(*current);
+      h->wait(0.3 + 2 * kFrame);
+      ASSERT_TRUE(screen()->isHelicopterMoving());
+    }
+    h->game()->changeState(MossmendGame::START_STATE);
+
+    EXPECT_TRUE(ties.expired());
+    EXPECT_FALSE(rt::anim::hasDelayedCallsTo(current.get()));
+    EXPECT_FALSE(rt::anim::hasDelayedCallsTo(screen()->scroller().get()));
+    EXPECT_EQ(map()->levelSelectedSignal.numListeners(), 0u);
+    EXPECT_EQ(map()->tutorialNeededSignal.numListeners(), 0u);
+    EXPECT_EQ(h->game()->getHelicopter()->completed.numListeners(), 0u);
+    EXPECT_EQ(GenericUI::getInstance()->nextBtnPressed->numListeners(), 0u);
+    EXPECT_FALSE(uiButton(GenericUI::GALLERY_BUTTON)
+                     ->pressed.has(screen().get(), &LevelSelectState::gotoGallery));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "data/SoundBootstrap.h"
 #include "minigames/MinigameStageTest.h"
 #include "runtime/sound/SoundManager.h"
@@ -229,6 +232,33 @@ TEST_F(MinigameFrameTest, AnEarlyExitLeavesNoListenerAndExitsAgainAtTheNextStart
   LevelManager::getInstance()->startLevel();
   EXPECT_EQ(analyticsCount("User exits pony minigame"), 3);
   EXPECT_FALSE(game->isInternallyPaused);
+}
+
+// A run left at its end, with its panels dropping and its buttons listened to, leaves nothing of
+// it listening on the level, the shared buttons or the window's resume.
+TEST_F(MinigameFrameTest, LeavingARunLeavesNoListenerOfIt) {
+  const auto run = std::dynamic_pointer_cast<MinigameState>(game->fsm.current());
+  ASSERT_NE(run, nullptr);
+  const auto listeners = [&] {
+    std::vector<std::size_t> counts{GenericUI::resumed->numListeners()};
+    for (const char* key : {GenericUI::NEXT_BUTTON, GenericUI::REPLAY_BUTTON,
+                            GenericUI::SETTINGS_BUTTON, GenericUI::THUMBS_BUTTON})
+      counts.push_back(button(key)->pressed.numListeners());
+    return counts;
+  };
+  LevelManager::getInstance()->exitCurrentLevel();
+  const auto between = listeners();
+  LevelManager::getInstance()->startLevel();
+  host->runFrames(1);
+  const std::weak_ptr<const void> ties = run->visitTies();
+  ASSERT_FALSE(ties.expired());
+  miss(4);
+  ASSERT_NE(listeners(), between) << "the lost run listens to next and replay";
+  LevelManager::getInstance()->exitCurrentLevel();
+  EXPECT_TRUE(ties.expired());
+  EXPECT_EQ(listeners(), between);
+  EXPECT_EQ(game->scoreUpdated.numListeners(), 0u);
+  EXPECT_EQ(game->healthLost.numListeners(), 0u);
 }
 
 TEST_F(MinigameFrameTest, AGameWithoutMusicRunsSilently) {

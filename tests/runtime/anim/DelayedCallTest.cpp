@@ -65,6 +65,20 @@ TEST_F(DelayedCallTest, KillDelayedCallsOfCancelsEveryCallOfAnOwner) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(DelayedCallTest, HasDelayedCallsToSeesOnlyCallsOfThatObjectStillWaiting) {
+  auto other = std::make_shared<Button>(Button{&log});
+  EXPECT_FALSE(rt::anim::hasDelayedCallsTo(button.get()));
+  rt::anim::delayedCall(0.1, {button, &Button::doHighlight});
+  rt::anim::delayedCall(0.5, {other, [&] { log.push_back("lambda"); }});
+  EXPECT_TRUE(rt::anim::hasDelayedCallsTo(button.get()));
+  EXPECT_FALSE(rt::anim::hasDelayedCallsTo(other.get())) << "a lambda names no object";
+  frames(6);
+  EXPECT_FALSE(rt::anim::hasDelayedCallsTo(button.get())) << "it has run";
+  rt::anim::delayedCall(0.1, {button, &Button::doHighlight});
+  button.reset();
+  EXPECT_FALSE(rt::anim::hasDelayedCallsTo(other.get()));
+}
+
 TEST_F(DelayedCallTest, PausingTheCallsOfOneOwnerHoldsThemWhereTheyStandAndLeavesOthers) {
   auto other = std::make_shared<Button>(Button{&log});
   rt::anim::delayedCall(0.5, {button, &Button::doHighlight});

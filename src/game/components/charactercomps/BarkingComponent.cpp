@@ -1,13 +1,13 @@
 #include "components/charactercomps/BarkingComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 #include "data/SoundBootstrap.h"
 #include "runtime/sound/SoundManager.h"
 
 void BarkingComponent::init() {
-  mouths_[0] = requiredPart(*character, "bark_0");
-  mouths_[1] = requiredPart(*character, "bark_1");
+  mouths_[0] = requireChild(*character, "bark_0", classNameOf(typeid(*this)));
+  mouths_[1] = requireChild(*character, "bark_1", classNameOf(typeid(*this)));
   for (const auto& mouth : mouths_)
     mouth->setVisible(false);
   sound_ = rt::SoundManager::getInstance().group("sfx")->getSound(SoundBootstrap::SOUND_DOG_BARK);

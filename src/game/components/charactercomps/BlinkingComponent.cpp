@@ -1,9 +1,9 @@
 #include "components/charactercomps/BlinkingComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 void BlinkingComponent::init() {
-  eyesClosed_ = requiredPart(*character, "eyesClosed");
+  eyesClosed_ = requireChild(*character, "eyesClosed", classNameOf(typeid(*this)));
   blink_ = BlinkSchedule(
       shared_from_this(), [this] { eyesClosed_->setVisible(true); },
       [this] { eyesClosed_->setVisible(false); }, BlinkSchedule::REPEAT_DELAY, true);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "components/RequiredPart.h"
 #include "data/SoundBootstrap.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/sound/SoundManager.h"
@@ -21,7 +21,7 @@ std::shared_ptr<CarrotEatingComponent> CarrotEatingComponent::self() {
 }
 
 std::shared_ptr<rt::DisplayObject> CarrotEatingComponent::part(const std::string& name) const {
-  return requiredPart(*character, name);
+  return requireChild(*character, name, classNameOf(typeid(*this)));
 }
 
 void CarrotEatingComponent::init() {

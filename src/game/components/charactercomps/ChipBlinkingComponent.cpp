@@ -1,10 +1,10 @@
 #include "components/charactercomps/ChipBlinkingComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 void ChipBlinkingComponent::init() {
-  eyesClosed_ = requiredPart(*character, "eyesClosed");
-  bruisedEyesClosed_ = requiredPart(*character, "bruisedEyesClosed");
+  eyesClosed_ = requireChild(*character, "eyesClosed", classNameOf(typeid(*this)));
+  bruisedEyesClosed_ = requireChild(*character, "bruisedEyesClosed", classNameOf(typeid(*this)));
   eyesClosed_->setVisible(false);
   current_ = bruisedEyesClosed_;
   blink_ = BlinkSchedule(

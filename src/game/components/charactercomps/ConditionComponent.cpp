@@ -1,18 +1,14 @@
 #include "components/charactercomps/ConditionComponent.h"
 
-#include <stdexcept>
-
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 
 std::shared_ptr<rt::DisplayObject> ConditionComponent::part(const std::string& name) const {
-  return requiredPart(*character, name);
+  return requireChild(*character, name, classNameOf(typeid(*this)));
 }
 
 std::shared_ptr<rt::Container> ConditionComponent::containerPart(const std::string& name) const {
-  auto found = std::dynamic_pointer_cast<rt::Container>(part(name));
-  if (!found) throw std::runtime_error("pet art child \"" + name + "\" holds no children");
-  return found;
+  return requireChild<rt::Container>(*character, name, classNameOf(typeid(*this)));
 }
 
 std::shared_ptr<rt::DisplayObject> ConditionComponent::hintTarget(const std::string& name) const {

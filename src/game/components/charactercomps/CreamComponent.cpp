@@ -1,23 +1,17 @@
 #include "components/charactercomps/CreamComponent.h"
 
-#include <stdexcept>
-
 #include "data/QuestEnum.h"
 #include "data/SoundBootstrap.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/sound/SoundManager.h"
 
 void CreamComponent::init() {
   for (const auto& found : numbered("cream_")) {
-    auto clip = std::dynamic_pointer_cast<rt::Container>(found);
-    if (!clip)
-      throw std::runtime_error("pet art child \"" + found->name() + "\" holds no children");
-    auto inside = clip->getChildByName("inside");
-    auto hotspot = clip->getChildByName("hotspot");
-    if (!inside || !hotspot)
-      throw std::runtime_error("pet art child \"" + found->name() +
-                               "\" lacks \"inside\" or \"hotspot\"");
+    auto clip = containerPart(found->name());
+    auto inside = requireChild(*character, found->name() + "/inside", "CreamComponent");
+    auto hotspot = requireChild(*character, found->name() + "/hotspot", "CreamComponent");
     inside->setAlpha(0);
     inside->setScaleX(0);
     hotspot->setAlpha(0);

@@ -1,6 +1,6 @@
 #include "components/charactercomps/EatingComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 #include <string>
 
@@ -8,11 +8,13 @@
 #include "runtime/sound/SoundManager.h"
 
 void EatingComponent::init() {
-  mouth_ = requiredPart(*character, "bark_1");
+  mouth_ = requireChild(*character, "bark_1", classNameOf(typeid(*this)));
   for (std::size_t i = 0; i < crumbs_.size(); ++i)
-    crumbs_[i] = requiredPart(*character, "crumbs_" + std::to_string(i));
+    crumbs_[i] =
+        requireChild(*character, "crumbs_" + std::to_string(i), classNameOf(typeid(*this)));
   for (std::size_t i = 0; i < tongues_.size(); ++i)
-    tongues_[i] = requiredPart(*character, "tongue_" + std::to_string(i));
+    tongues_[i] =
+        requireChild(*character, "tongue_" + std::to_string(i), classNameOf(typeid(*this)));
   hideAll();
 
   const auto self = std::static_pointer_cast<EatingComponent>(shared_from_this());

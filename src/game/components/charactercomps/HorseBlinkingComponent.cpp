@@ -1,10 +1,10 @@
 #include "components/charactercomps/HorseBlinkingComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 void HorseBlinkingComponent::init() {
-  eyesClosed_ = requiredPart(*character, "eyesClosed");
-  eyelid_ = requiredPart(*character, "eyelid");
+  eyesClosed_ = requireChild(*character, "eyesClosed", classNameOf(typeid(*this)));
+  eyelid_ = requireChild(*character, "eyelid", classNameOf(typeid(*this)));
   showEyes(false);
   blink_ = BlinkSchedule(
       shared_from_this(), [this] { showEyes(true); }, [this] { showEyes(false); },

@@ -1,18 +1,16 @@
 #include "components/charactercomps/IcebergComponent.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/QuestEnum.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 
 void IcebergComponent::init() {
   const auto iceberg = containerPart("iceberg");
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     const std::string name = "ice_" + std::to_string(i);
-    pictures_[i] = iceberg->getChildByName(name);
-    if (!pictures_[i])
-      throw std::runtime_error("pet art child \"iceberg\" has no \"" + name + "\"");
+    pictures_[i] = requireChild(*iceberg, name, "IcebergComponent");
   }
   area_ = part("iceHotspot");
   tutHotspot_ = hintTarget("iceTutHotspot");

@@ -1,6 +1,6 @@
 #include "components/charactercomps/TailWaggingComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 namespace {
 constexpr double SWING = 30;
@@ -8,7 +8,7 @@ constexpr double HALF_WAG = 0.35;
 }  // namespace
 
 void TailWaggingComponent::init() {
-  const auto tail = requiredPart(*character, "tail");
+  const auto tail = requireChild(*character, "tail", classNameOf(typeid(*this)));
   tail->setRotation(-SWING);
   wag_ = rt::anim::timeline(shared_from_this(), {.repeat = -1});
   wag_.to(tail, HALF_WAG, {{"rotation", SWING}}, {.ease = rt::ease::sineInOut}, 0)

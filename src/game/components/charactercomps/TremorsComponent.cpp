@@ -1,6 +1,6 @@
 #include "components/charactercomps/TremorsComponent.h"
 
-#include "components/RequiredPart.h"
+#include "mobile/utils/RequireChild.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,7 +29,7 @@ TremorsComponent::TremorsComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> 
     : GenericCharacterComponent(key, std::move(clip)), shiver_(shiver) {}
 
 void TremorsComponent::init() {
-  head_ = requiredPart(*character, "head");
+  head_ = requireChild(*character, "head", classNameOf(typeid(*this)));
   mover_ = shiver_.wholeClip ? std::shared_ptr<rt::DisplayObject>(character) : head_;
   homeX_ = head_->x();
   homeY_ = head_->y();

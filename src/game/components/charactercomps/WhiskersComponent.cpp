@@ -1,22 +1,19 @@
 #include "components/charactercomps/WhiskersComponent.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "data/QuestEnum.h"
 #include "data/SoundBootstrap.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/sound/SoundManager.h"
 
 void WhiskersComponent::init() {
   for (const auto& found : numbered("whisker_")) {
-    const auto clip = std::dynamic_pointer_cast<rt::Container>(found);
-    Whisker whisker{found, clip ? clip->getChildByName("broken") : nullptr,
-                    clip ? clip->getChildByName("fixed") : nullptr,
-                    clip ? clip->getChildByName("hotspot") : nullptr, false};
-    if (!whisker.broken || !whisker.fixed || !whisker.hotspot)
-      throw std::runtime_error("pet art child \"" + found->name() +
-                               "\" lacks \"broken\", \"fixed\" or \"hotspot\"");
+    const std::string name = found->name();
+    Whisker whisker{found, requireChild(*character, name + "/broken", "WhiskersComponent"),
+                    requireChild(*character, name + "/fixed", "WhiskersComponent"),
+                    requireChild(*character, name + "/hotspot", "WhiskersComponent"), false};
     whisker.fixed->setVisible(false);
     whisker.hotspot->setVisible(false);
     whiskers_.push_back(std::move(whisker));

@@ -1,20 +1,13 @@
 #include "levels/gallery/GalleryItem.h"
+#include "mobile/utils/RequireChild.h"
 
-#include <stdexcept>
 #include <utility>
 
 GalleryItem::GalleryItem(rt::CreateKey, std::shared_ptr<rt::Clip> picture, std::string id)
     : id_(std::move(id)), item(std::move(picture)) {}
 
-void GalleryItem::missing(const std::string& path) const {
-  const std::string picture = item->artKey().empty() ? item->name() : item->artKey();
-  throw std::runtime_error("gallery picture \"" + picture + "\" has no child \"" + path + "\"");
-}
-
 std::shared_ptr<rt::DisplayObject> GalleryItem::part(const std::string& name) const {
-  auto found = item->getChildByName(name);
-  if (!found) missing(name);
-  return found;
+  return requireChild(*item, name, "GalleryItem");
 }
 
 void GalleryItem::init() {

@@ -36,7 +36,6 @@ class GalleryItem : public rt::Container, public rt::TwoStep {
   void setState();
   std::shared_ptr<rt::DisplayObject> part(const std::string& name) const;
   // The error for a child the picture lacks, by its path from the picture.
-  [[noreturn]] void missing(const std::string& path) const;
 
   std::string id_;
   std::shared_ptr<rt::Clip> item;

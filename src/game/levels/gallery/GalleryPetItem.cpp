@@ -4,6 +4,7 @@
 #include "components/charactercomps/HorseBlinkingComponent.h"
 #include "components/charactercomps/HorseGalleryComponent.h"
 #include "levels/LevelsEnum.h"
+#include "mobile/utils/RequireChild.h"
 
 #include <string>
 
@@ -34,12 +35,9 @@ const Look& lookOf(const std::string& level) {
 
 void GalleryPetItem::init() {
   GalleryItem::init();
-  const auto unlocked = std::dynamic_pointer_cast<rt::Clip>(part("unlocked"));
-  if (!unlocked) missing("unlocked");
+  const auto unlocked = requireChild<rt::Clip>(*item, "unlocked", className());
   const auto clip = [&](const std::string& name) {
-    auto found = std::dynamic_pointer_cast<rt::Clip>(unlocked->getChildByName(name));
-    if (!found) missing("unlocked/" + name);
-    return found;
+    return requireChild<rt::Clip>(*item, "unlocked/" + name, className());
   };
   const Look& look = lookOf(id_);
   if (look.eyelidBlinker) {

@@ -1,13 +1,11 @@
 #include "menu/listitems/CollectionItem.h"
 
-#include <stdexcept>
-
 #include "levels/minigames/views/NumberedChildren.h"
+#include "mobile/utils/RequireChild.h"
 
 CollectionItem::CollectionItem(rt::CreateKey key, std::shared_ptr<rt::Container> picture)
     : BasicListItem(key, picture), pictures_(numberedChildren(*picture, "item_")) {
-  if (pictures_.empty())
-    throw std::invalid_argument("CollectionItem: " + picture->artKey() + " has no item_0");
+  requireChild(*picture, "item_0", "CollectionItem");
   show(0);
 }
 

@@ -41,7 +41,7 @@ void GalleryState::placeButtons() {
 
 void GalleryState::exit() {
   const auto ui = GenericUI::getInstance();
-  ui->nextBtnPressed->removeAll();
+  ui->nextBtnPressed->remove(this, &GalleryState::changeState);
   Displayer::getInstance()->clearDisplay();
   ui->hideUI();
 }

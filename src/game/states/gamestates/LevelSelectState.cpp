@@ -20,7 +20,8 @@
 void LevelSelectState::enter() {
   const auto game = game_.lock();
   if (!game) return;
-  const auto self = shared_from_this();
+  visit_.begin(*this);
+  const auto self = visit_.owner();
   auto& analytics = rt::Analytics::getInstance();
   if (analytics.isSupported()) analytics.logEvent(FlurryEvents::MAP_ENTERED);
   helicopter = game->getHelicopter();
@@ -50,7 +51,7 @@ void LevelSelectState::enter() {
 }
 
 void LevelSelectState::placeButtons() {
-  const auto self = shared_from_this();
+  const auto self = visit_.owner();
   const auto ui = GenericUI::getInstance();
   const double right = AppData::NEW_WIDTH - EDGE_MARGIN;
 
@@ -81,7 +82,7 @@ void LevelSelectState::placeButtons() {
 // The first visit of a run pans over the whole map and leaves a finished care level's panel for
 // the next visit.
 void LevelSelectState::chooseScroll(MossmendGame& game) {
-  const auto self = shared_from_this();
+  const auto self = visit_.owner();
   if (!scrollShowcaseDone) {
     currentBtn = map->getCurrentLevelButton();
     levelSelect->doShowcase(currentBtn);
@@ -161,7 +162,7 @@ void LevelSelectState::selectLevel(std::string levelID, double x, double y, std:
   map->hideTutorial();
   helicopter->moveTo(x, y, type);
   helicopterMoving = true;
-  helicopter->completed.addOnce(shared_from_this(), &LevelSelectState::changeStateToPlay);
+  helicopter->completed.addOnce(visit_.owner(), &LevelSelectState::changeStateToPlay);
   if (const auto game = game_.lock()) game->setLevel(levelID);
 }
 
@@ -193,13 +194,13 @@ void LevelSelectState::exit() {
   helicopter->stopSound();
   helicopter->reset();
   helicopter->removeFromParent();
-  const auto ui = GenericUI::getInstance();
-  ui->nextBtnPressed->removeAll();
-  ui->getButton(GenericUI::GALLERY_BUTTON)->pressed.remove(this, &LevelSelectState::gotoGallery);
+  visit_.end();
   Displayer::getInstance()->clearDisplay();
-  ui->hideUI();
-  // A scroll still waiting on its short delay would otherwise move the map on the next screen.
+  GenericUI::getInstance()->hideUI();
+  // A scroll still waiting on its short delay would otherwise move the map on the next screen, and
+  // a highlight would grow a button of a map no longer shown.
   rt::anim::killDelayedCallsTo(levelSelect, &ScrollableLevelSelect::scrollTo);
+  if (currentBtn) rt::anim::killDelayedCallsTo(currentBtn, &LevelSelectButton::doHighlight);
   if (!levelSelect->scrollable) {
     levelSelect->stopShowCase();
     scrollShowcaseDone = false;

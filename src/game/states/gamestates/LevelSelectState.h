@@ -5,6 +5,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/fsm/State.h"
+#include "runtime/lifetime/Visit.h"
 
 class LevelSelectButton;
 class LevelSelectMap;
@@ -23,8 +24,9 @@ class Tutorial;
 // - an unreachable level pans to the current one, where the map's hand points unless the gallery
 //   hint shows;
 // - leaving gives input back to the ui layer and the map, grounds the helicopter and marks that
-//   the gallery was entered from here.
-class LevelSelectState : public rt::State, public std::enable_shared_from_this<LevelSelectState> {
+//   the gallery was entered from here; no listener of the visit stays on the map, the helicopter
+//   or the buttons, and no pan or highlight it started is still waiting.
+class LevelSelectState : public rt::State {
  public:
   static constexpr const char* SAVED_PANEL_KEY = "panel.saved_panel_view";
   // Where the back and gallery buttons sit, in design units.
@@ -59,6 +61,8 @@ class LevelSelectState : public rt::State, public std::enable_shared_from_this<L
 
   const std::shared_ptr<ScrollableLevelSelect>& scroller() const { return levelSelect; }
   bool isHelicopterMoving() const { return helicopterMoving; }
+  // What the current visit has tied to it; expired once it is left.
+  std::weak_ptr<const void> visitTies() const { return visit_.weak(); }
 
  private:
   void placeButtons();
@@ -67,6 +71,7 @@ class LevelSelectState : public rt::State, public std::enable_shared_from_this<L
   void shadowFollowsHelicopter();
 
   std::weak_ptr<MossmendGame> game_;
+  rt::Visit<LevelSelectState> visit_;
   std::shared_ptr<LevelSelectMap> map;
   std::shared_ptr<ScrollableLevelSelect> levelSelect;
   std::shared_ptr<MovingHelicopter> helicopter;

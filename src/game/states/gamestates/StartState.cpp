@@ -68,7 +68,6 @@ void StartState::placeButtons() {
 void StartState::exit() {
   if (const auto game = game_.lock()) game->leftFromLevelSelect = false;
   const auto ui = GenericUI::getInstance();
-  ui->nextBtnPressed->removeAll();
   ui->getButton(GenericUI::PLAY_BUTTON)->pressed.remove(this, &StartState::gotoLevelSelect);
   ui->getButton(GenericUI::GALLERY_BUTTON)->pressed.remove(this, &StartState::gotoGallery);
   Displayer::getInstance()->clearDisplay();

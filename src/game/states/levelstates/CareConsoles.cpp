@@ -77,7 +77,7 @@ std::shared_ptr<ColorConsole> CareState::openConsole(const char* tool) {
   colorConsole = rt::create<ColorConsole>();
   consoleTool = tool;
   consoleSelected = true;
-  colorConsole->consoleClosed.addOnce(shared_from_this(), &CareState::onConsoleClosed);
+  colorConsole->consoleClosed.addOnce(visit(), &CareState::onConsoleClosed);
   Displayer::getInstance()->addChildToLayer(colorConsole, Displayer::CONSOLE_LAYER);
   colorConsole->setPosition((AppData::NEW_WIDTH - colorConsole->width()) / 2,
                             (DESIGN_HEIGHT - colorConsole->height()) / 2);
@@ -88,7 +88,7 @@ void CareState::showColorConsole() {
   const auto bandages = petPart<BandagesComponent>(character, ToolsEnum::BANDAGES_COMPONENT);
   if (!bandages) return;
   const auto console = openConsole(ToolsEnum::BANDAGE_TOOL);
-  console->itemClicked.addOnce(shared_from_this(), &CareState::setBandageColor);
+  console->itemClicked.addOnce(visit(), &CareState::setBandageColor);
   console->populateConsole(colourItems(bandages->getName()));
 }
 
@@ -98,7 +98,7 @@ void CareState::showMultiColorConsole() {
   const auto tool = std::dynamic_pointer_cast<MultipleBandageTool>(currentTool);
   if (!bandages || !tool) return;
   const auto console = openConsole(ToolsEnum::MULTIPLE_BANDAGE_TOOL);
-  console->itemClicked.addOnce(shared_from_this(), &CareState::setMultiBandageColor);
+  console->itemClicked.addOnce(visit(), &CareState::setMultiBandageColor);
   console->populateConsole(colourItems(bandages->getName(tool->getBandageID())));
 }
 
@@ -107,7 +107,7 @@ void CareState::showPlasterConsole() {
   if (!plasters) return;
   const bool spent = character->checkQuest(QuestEnum::QUEST_PLASTERS);
   const auto console = openConsole(ToolsEnum::PLASTER_TOOL);
-  console->itemClicked.addOnce(shared_from_this(), &CareState::setPlaster);
+  console->itemClicked.addOnce(visit(), &CareState::setPlaster);
   console->populateConsole(plasterItems(*plasters, spent));
 }
 

@@ -52,7 +52,7 @@ void CareState::onQuestComplete() {
   if (!level) return;
   dressUpTutorialShown = false;
   checkButtonShown = false;
-  rt::anim::delayedCall(SHELF_HINT_DELAY, {shared_from_this(), &CareState::showShelfTutorial});
+  rt::anim::delayedCall(SHELF_HINT_DELAY, {visit(), &CareState::showShelfTutorial});
   FlurryEvents::logCaringCompleteEvent(level->id());
 }
 
@@ -77,7 +77,7 @@ void CareState::showCheckButton() {
   check->setScale(0);
   pop(check, 1, 0);
   ui->showButton(GenericUI::CHECK_BUTTON, Displayer::UI_LAYER);
-  check->pressed.addOnce(shared_from_this(), &CareState::onCaringDone);
+  check->pressed.addOnce(visit(), &CareState::onCaringDone);
 }
 
 void CareState::onCaringDone() {
@@ -86,7 +86,7 @@ void CareState::onCaringDone() {
   FlurryEvents::logClothingCompleteEvent(level->id());
   GenericUI::getInstance()->hideButton(GenericUI::CHECK_BUTTON);
   level->menu->animateOut();
-  rt::anim::delayedCall(SHELF_OUT_TIME, {shared_from_this(), &CareState::showFinalInterface});
+  rt::anim::delayedCall(SHELF_OUT_TIME, {visit(), &CareState::showFinalInterface});
   rt::tween::to(button(GenericUI::THUMBS_BUTTON), POP_TIME, {{"scale", 0}},
                 {.ease = rt::ease::sineIn});
 }
@@ -94,7 +94,7 @@ void CareState::onCaringDone() {
 void CareState::showFinalInterface() {
   const double S = DisplayUtils::INTERFACE_SCALE;
   const auto ui = GenericUI::getInstance();
-  const auto self = shared_from_this();
+  const auto self = visit();
   if (character) character->showFinalParticles();
 
   const auto next = button(GenericUI::NEXT_BUTTON);

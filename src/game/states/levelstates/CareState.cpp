@@ -10,7 +10,6 @@
 #include "levels/CareLevel.h"
 #include "levels/LevelsEnum.h"
 #include "mobile/flurry/FlurryEvents.h"
-#include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "tools/GenericTool.h"
 
@@ -34,6 +33,17 @@ void playMusic() {
               {.volume = MUSIC_VOLUME, .loops = -1, .allowMultiple = false, .seamlessLoop = true});
 }
 
+// A tool taken while a console is open is drawn over it: in the room the tools layer stands
+// above the console layer, and back below it once the room is left.
+void drawToolsOverConsoles(bool over) {
+  const auto layers = Displayer::getInstance();
+  const auto tools = layers->getLayer(Displayer::TOOLS_LAYER);
+  const auto consoles = layers->getLayer(Displayer::CONSOLE_LAYER);
+  if (!tools || !consoles) return;
+  const int at = layers->getChildIndex(consoles.get());
+  if ((layers->getChildIndex(tools.get()) > at) != over) layers->setChildIndex(tools.get(), at);
+}
+
 }  // namespace
 
 void CareState::enter() {
@@ -42,13 +52,17 @@ void CareState::enter() {
   playMusic();
   ToolsManager::getInstance()->reset();
   level->placeRoom();
+  drawToolsOverConsoles(true);
   FlurryEvents::logEnterEvent(level->id());
   character = level->character();
   auxPt2 = {};
-  const auto self = shared_from_this();
+  visit_.begin(*this);
+  const auto self = visit();
   if (character) {
     character->questsCompleted.addOnce(self, &CareState::onQuestComplete);
-    character->questsUpdated.add(level, &CareLevel::liftRestriction);
+    character->questsUpdated.add(self, [weak = level_](const std::string& quest) {
+      if (const auto owner = weak.lock()) owner->liftRestriction(quest);
+    });
     character->enterRoom();
   }
   defaultCounter = DEFAULT_COUNTER;
@@ -78,32 +92,22 @@ void CareState::emergencyExit() {
   leave(*level);
 }
 
-// Nothing of the visit may run on behind the next screen: the hint due after the cure, the final
-// buttons due after the check, a tool's put-away, the buttons' pops and the pet's reports.
-void CareState::stopVisit(CareLevel& level) {
-  rt::anim::killDelayedCallsOf(weak_from_this());
+// Nothing of the visit may run on behind the next screen: ending the visit drops every listener
+// and delayed call it started; what shows is put away by hand.
+void CareState::leave(CareLevel& level) {
+  visit_.end();
   for (const char* key : POPPED_BUTTONS)
     if (const auto button = GenericUI::getInstance()->getButton(key))
       rt::tween::killTweensOf(button, {"scale"});
-  if (character) {
-    character->questsCompleted.remove(this, &CareState::onQuestComplete);
-    character->questsUpdated.remove(&level, &CareLevel::liftRestriction);
-  }
   if (currentTool) currentTool->deactivate();
   currentTool.reset();
-}
-
-void CareState::leave(CareLevel& level) {
-  stopVisit(level);
+  // The visit's own hand: nobody may hear it after the visit.
   if (tutorial) {
     tutorial->stopTutorial();
     tutorial->tutorialNeeded.removeAll();
   }
-  const auto ui = GenericUI::getInstance();
-  ui->nextBtnPressed->removeAll();
-  ui->getButton(GenericUI::CHECK_BUTTON)->pressed.remove(this, &CareState::onCaringDone);
-  ui->getButton(GenericUI::CAMERA_ROLL_BUTTON)->pressed.remove(this, &CareState::doSnapshot);
   level.resetLevel();
   Displayer::getInstance()->clearDisplay();
-  ui->hideUI();
+  drawToolsOverConsoles(false);
+  GenericUI::getInstance()->hideUI();
 }

@@ -8,6 +8,7 @@
 #include "runtime/display/Geometry.h"
 #include "runtime/display/PointerEvent.h"
 #include "runtime/fsm/State.h"
+#include "runtime/lifetime/Visit.h"
 #include "runtime/signal/Signal.h"
 
 class CareLevel;
@@ -23,15 +24,16 @@ class Tutorial;
 //   shows the settings button top right and the thumbnail button top left;
 // - a shelf press takes its tool into the hand, or refuses it and puts the item back; every frame
 //   the tool in hand treats the pet through its components; a finished or released tool is put
-//   away and the pet checks its quests;
+//   away and the pet checks its quests; a refused press leaves the tool current before it
+//   current; a tool in use is drawn over an open console;
 // - the cure opens the outfit collections; the check button ends the dressing up and brings the
 //   final buttons; next stores the outfit and ends the level;
 // - leaving logs the level's exit; an early exit marks it "failed", logs nothing and stays the
 //   level's current state;
-// - both ways out cancel what the visit still has pending (the hint after the cure, the final
-//   buttons, a tool's put-away, the buttons' pops), take the stage's listeners off the pet, put
-//   the current tool down, stop the hint hand, take every listener off it and off the next button,
-//   reset the level, clear the stage and hide every shared button.
+// - every listener and delayed call a visit starts (on the pet, the level, the shelf, the tools,
+//   the consoles, the hint hand and the shared buttons) is tied to the visit; both ways out end
+//   it, so none of them runs after; they also stop the buttons' pops, put the current tool down,
+//   stop the hint hand, reset the level, clear the stage and hide every shared button.
 //
 // What the stage does with each tool is that tool's row in CareToolRows.cpp; the handlers look the
 // row up, run its hook and do the part common to every tool. The rest is spread over files named
@@ -39,7 +41,7 @@ class Tutorial;
 // CareToolDispatch.cpp (each frame), CareToolRelease.cpp (the tools' signals and the put-away),
 // CareHints.cpp, CareConsoles.cpp, CareFinale.cpp (cure, dressing up, the final buttons) and
 // CareSnapshot.cpp (the camera button).
-class CareState : public rt::State, public std::enable_shared_from_this<CareState> {
+class CareState : public rt::State {
  public:
   static constexpr double THUMBS_SCALE = 0.6;
   // The idle wait of a tool left lying, in seconds.
@@ -53,25 +55,30 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   // Leaves the stage without ending the level: no analytics event, the machine unchanged.
   void emergencyExit();
 
+  // What the current visit has tied to it; expired once it is left.
+  std::weak_ptr<const void> visitTies() const { return visit_.weak(); }
   // This visit's hint hand; none before the first entry.
   const std::shared_ptr<Tutorial>& getTutorial() const { return tutorial; }
-  // The tool of the last accepted shelf press; none after a put-away.
+  // The tool of the last accepted shelf press; none after a put-away. A refused press leaves it
+  // as it was.
   const std::shared_ptr<GenericTool>& getCurrentTool() const { return currentTool; }
   bool isConsoleSelected() const { return consoleSelected; }
 
  private:
   friend class CareToolTurn;
 
+  // The stage as the owner of what this visit starts; empty between visits.
+  std::shared_ptr<CareState> visit() const { return visit_.owner(); }
   void leave(CareLevel& level);
-  void stopVisit(CareLevel& level);
 
   // Shelf presses.
   void onMenuClicked(const std::string& id);
   // The press on a waiting tool.
   void activateTool(rt::PointerEvent& event);
-  // The item goes back on the shelf and the shelf is usable again.
-  void refuse(CareLevel& level);
-  void takeBackUnplacedPiece(CareLevel& level);
+  // The item goes back on the shelf, the shelf is usable again and the tool current before the
+  // press is current again.
+  void refuse(CareLevel& level, std::shared_ptr<GenericTool> before);
+  void putBackCarriedPiece(CareLevel& level);
   // The syringe's and the polish's component may work once more; needs a current tool.
   void rearmToolPart();
 
@@ -122,6 +129,7 @@ class CareState : public rt::State, public std::enable_shared_from_this<CareStat
   void changeState();
 
   std::weak_ptr<CareLevel> level_;
+  rt::Visit<CareState> visit_;
   std::shared_ptr<GenericTool> currentTool;
   std::shared_ptr<GenericCharacter> character;
   // The tool point of the previous frame, for the tools that act on movement.

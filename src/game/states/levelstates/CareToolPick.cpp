@@ -1,3 +1,6 @@
+#include <memory>
+#include <utility>
+
 #include "components/display/Displayer.h"
 #include "components/tutorial/Tutorial.h"
 #include "data/ToolsManager.h"
@@ -19,16 +22,17 @@ void CareState::onMenuClicked(const std::string& id) {
     tutorial->resetCountdown();
   }
   level->menu->lockMenu();
-  takeBackUnplacedPiece(*level);
+  putBackCarriedPiece(*level);
+  const auto before = currentTool;
   currentTool = ToolsManager::getInstance()->getTool(id);
   if (!currentTool) {
-    refuse(*level);
+    refuse(*level, before);
     return;
   }
   const CareToolRow* row = careToolRow(id);
   CareToolTurn turn(*this, currentTool);
   if (row && row->refused && row->refused(turn)) {
-    refuse(*level);
+    refuse(*level, before);
     return;
   }
   if (row && row->prepared) row->prepared(turn);
@@ -38,7 +42,7 @@ void CareState::onMenuClicked(const std::string& id) {
   }
   Displayer::getInstance()->getLayer(Displayer::TOOLS_LAYER)->addChild(currentTool);
   currentTool->activate();
-  const auto self = shared_from_this();
+  const auto self = visit();
   currentTool->getMouseUp().add(self, &CareState::onToolMouseUp);
   currentTool->getCompleteSignal().addOnce(self, &CareState::onToolComplete);
   currentTool->getActionSignal().add(self, &CareState::onToolAction);
@@ -47,18 +51,24 @@ void CareState::onMenuClicked(const std::string& id) {
   showPickUpHint(id);
 }
 
-void CareState::refuse(CareLevel& level) {
+// A refused tool never was in the hand: what was current before the press stays so, and with
+// nothing in the hand the idle hint can point at the shelf again.
+void CareState::refuse(CareLevel& level, std::shared_ptr<GenericTool> before) {
+  currentTool = std::move(before);
   level.menu->unlockMenu();
   level.restoreMenuItem();
 }
 
 // A bandage piece carried off its item but never laid on the pet goes back to the item, so the
-// item keeps a picture for every piece still to place, whatever the finger does next.
-void CareState::takeBackUnplacedPiece(CareLevel& level) {
+// item keeps a picture for every piece still to place, whatever the finger does next, and the
+// hand is empty again.
+void CareState::putBackCarriedPiece(CareLevel& level) {
   const auto bandage = std::dynamic_pointer_cast<BandageTool>(currentTool);
   if (!bandage || !bandage->carrying()) return;
   for (const auto& item : level.menu->getItems())
     if (item->id() == bandage->getID()) item->restoreStep();
+  bandage->deactivate();
+  bandage->removeFromParent();
 }
 
 void CareState::activateTool(rt::PointerEvent&) {

@@ -68,7 +68,7 @@ void CareState::deactivateTool() {
 
 void CareState::waitForPress() {
   if (!currentTool) return;
-  const auto self = shared_from_this();
+  const auto self = visit();
   tempClick = currentTool->pointer().mouseDown.addOnce(self, &CareState::activateTool);
   currentTool->getMouseUp().add(self, &CareState::onToolMouseUp);
   currentTool->getCompleteSignal().addOnce(self, &CareState::onToolComplete);

@@ -95,6 +95,12 @@ bool rub(Turn& t, const char* key) {
   return true;
 }
 
+// A carried bandage piece lets every press through to what lies under it, so a press on the shelf
+// takes the item there; the piece is laid by where it is, not by a press.
+void passPressesThrough(Turn& t) {
+  t.tool().setPointerThrough(true);
+}
+
 template <class C>
 Release pauseSound(Turn& t, const char* key) {
   if (const auto part = t.part<C>(key)) part->pauseSound();
@@ -426,6 +432,7 @@ const CareToolRow kRows[] = {
            else
              bandages->showGhostBandages();
          },
+     .taken = [](Turn& t) { passPressesThrough(t); },
      .step =
          [](Turn& t) {
            auto* tool = t.as<BandageTool>();
@@ -466,6 +473,7 @@ const CareToolRow kRows[] = {
            else
              bandages->showGhostBandages(tool->getBandageID());
          },
+     .taken = [](Turn& t) { passPressesThrough(t); },
      .step =
          [](Turn& t) {
            auto* tool = t.as<MultipleBandageTool>();

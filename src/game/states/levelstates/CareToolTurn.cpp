@@ -91,5 +91,5 @@ void CareToolTurn::putAway() {
 }
 
 void CareToolTurn::putAwayAfter(double seconds) {
-  rt::anim::delayedCall(seconds, {stage_.shared_from_this(), &CareState::deactivateTool});
+  rt::anim::delayedCall(seconds, {stage_.visit(), &CareState::deactivateTool});
 }

@@ -35,6 +35,7 @@ void MinigameState::enter() {
   if (!level) return;
   level->gamEnd = false;
   level->isInternallyPaused = false;
+  visit_.begin(*this);
   FlurryEvents::logEnterEvent(level->id());
   placeCornerButtons();
   level->prepareTutorial();
@@ -54,13 +55,13 @@ void MinigameState::enter() {
 // The registry's own listeners came first: the settings button opens the window, the thumbnail
 // button the more-apps page, and then the game pauses.
 void MinigameState::placeCornerButtons() {
-  const auto self = shared_from_this();
+  const auto self = visit_.owner();
   const auto ui = GenericUI::getInstance();
   ui->showCornerButtons(THUMBS_SCALE);
   ui->getButton(GenericUI::SETTINGS_BUTTON)->pressed.add(self, &MinigameState::pauseMinigame);
   auto& thumbs = ui->getButton(GenericUI::THUMBS_BUTTON)->pressed;
   thumbs.add(self, &MinigameState::pauseMinigame);
-  thumbs.add(ui, &GenericUI::showSettingsWindow);
+  thumbsSettings = thumbs.add(self, [] { GenericUI::getInstance()->showSettingsWindow(); });
   GenericUI::resumed->add(self, &MinigameState::resumeMinigame);
 }
 
@@ -80,7 +81,7 @@ void MinigameState::playMusic(GenericMinigameLevel& level) {
 }
 
 void MinigameState::connectCounters(GenericMinigameLevel& level) {
-  const auto self = shared_from_this();
+  const auto self = visit_.owner();
   level.scoreUpdated.add(self, &MinigameState::onScore);
   level.healthLost.add(self, &MinigameState::onMiss);
   scoring->scorePercentageUpdated.add(progressBar, &MinigameProgressBar::updateProgress);
@@ -145,11 +146,11 @@ void MinigameState::onGameLost() {
 std::shared_ptr<GenericMinigameLevel> MinigameState::endingLevel() {
   const auto level = level_.lock();
   if (!level || level->gamEnd) return nullptr;
-  const auto self = shared_from_this();
+  const auto self = visit_.owner();
   const auto ui = GenericUI::getInstance();
   auto& thumbs = ui->getButton(GenericUI::THUMBS_BUTTON)->pressed;
   thumbs.remove(self, &MinigameState::pauseMinigame);
-  thumbs.remove(ui, &GenericUI::showSettingsWindow);
+  thumbs.remove(thumbsSettings);
   return level;
 }
 
@@ -186,7 +187,7 @@ void MinigameState::showUI() {
   ui->getButton(GenericUI::NEXT_BUTTON)->setScale(1);
   ui->setButtonPos(GenericUI::NEXT_BUTTON, std::trunc(AppData::NEW_WIDTH - 230.0 / 3), 693);
   ui->showButton(GenericUI::NEXT_BUTTON, Displayer::UI_LAYER);
-  ui->nextBtnPressed->addOnce(shared_from_this(), &MinigameState::changeState);
+  ui->nextBtnPressed->addOnce(visit_.owner(), &MinigameState::changeState);
 }
 
 void MinigameState::showRestart() {
@@ -194,7 +195,7 @@ void MinigameState::showRestart() {
   ui->getButton(GenericUI::REPLAY_BUTTON)->setScale(REPLAY_SCALE);
   ui->setButtonPos(GenericUI::REPLAY_BUTTON, std::trunc(AppData::NEW_WIDTH / 2), 678);
   ui->showButton(GenericUI::REPLAY_BUTTON, Displayer::UI_LAYER);
-  ui->replaybtnPressed->addOnce(shared_from_this(), &MinigameState::restartMinigame);
+  ui->replaybtnPressed->addOnce(visit_.owner(), &MinigameState::restartMinigame);
 }
 
 void MinigameState::restartMinigame() {
@@ -206,18 +207,6 @@ void MinigameState::restartMinigame() {
 
 void MinigameState::changeState() {
   if (const auto level = level_.lock()) level->goToNextState();
-}
-
-void MinigameState::removeButtonListeners() {
-  const auto self = shared_from_this();
-  const auto ui = GenericUI::getInstance();
-  ui->getButton(GenericUI::SETTINGS_BUTTON)->pressed.remove(self, &MinigameState::pauseMinigame);
-  auto& thumbs = ui->getButton(GenericUI::THUMBS_BUTTON)->pressed;
-  thumbs.remove(self, &MinigameState::pauseMinigame);
-  thumbs.remove(ui, &GenericUI::showSettingsWindow);
-  GenericUI::resumed->remove(self, &MinigameState::resumeMinigame);
-  ui->nextBtnPressed->remove(self, &MinigameState::changeState);
-  ui->replaybtnPressed->remove(self, &MinigameState::restartMinigame);
 }
 
 void MinigameState::exit() {
@@ -232,17 +221,7 @@ void MinigameState::exit() {
   winPanel.reset();
   losePanel.reset();
   overlay.reset();
-  removeButtonListeners();
-  level->scoreUpdated.removeAll();
-  level->healthLost.removeAll();
-  if (scoring) {
-    scoring->scorePercentageUpdated.removeAll();
-    scoring->gameWon.removeAll();
-  }
-  if (health) {
-    health->healthPointLost.removeAll();
-    health->gameLost.removeAll();
-  }
+  visit_.end();
   scoring.reset();
   health.reset();
   if (progressBar) progressBar->removeFromParent();

@@ -5,6 +5,8 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Clip.h"
 #include "runtime/fsm/State.h"
+#include "runtime/lifetime/Visit.h"
+#include "runtime/signal/Signal.h"
 
 class GenericMinigameLevel;
 class HealthPointsComponent;
@@ -17,13 +19,14 @@ class Sound;
 
 // The one state in which every run of a minigame takes place. Promises:
 // - enter starts a fresh run: corner buttons, the game's scene and music, 0 points, three
-//   lives and the bar; exit drops all of it and leaves no listener of its own on any button;
+//   lives and the bar; exit drops all of it: every listener the run made (on the buttons, the
+//   level and the counters) is tied to the run and goes with it;
 // - the first win (50 points) or loss (the fourth miss) ends the run: its panel drops in over a
 //   shading overlay, next shows, and replay too after a loss; reports after the end count for
 //   nothing;
 // - the settings and thumbs buttons and the device's deactivation pause the game behind the
 //   settings window, and closing that window resumes it while the run goes on.
-class MinigameState : public rt::State, public std::enable_shared_from_this<MinigameState> {
+class MinigameState : public rt::State {
  public:
   static constexpr double THUMBS_SCALE = 0.6;
   static constexpr const char* WIN_PANEL = "panel.win_panel_view";
@@ -39,12 +42,13 @@ class MinigameState : public rt::State, public std::enable_shared_from_this<Mini
   void deactivate();
   // A paused minigame waits for its settings window to close.
   void activate() {}
+  // What the current run has tied to it; expired once it is left.
+  std::weak_ptr<const void> visitTies() const { return visit_.weak(); }
 
  private:
   void placeCornerButtons();
   void playMusic(GenericMinigameLevel& level);
   void connectCounters(GenericMinigameLevel& level);
-  void removeButtonListeners();
   void pauseMinigame();
   void resumeMinigame();
   void onScore(int points);
@@ -60,6 +64,9 @@ class MinigameState : public rt::State, public std::enable_shared_from_this<Mini
   void changeState();
 
   std::weak_ptr<GenericMinigameLevel> level_;
+  rt::Visit<MinigameState> visit_;
+  // The thumbs button's opening of the settings window, which the end of a run takes off.
+  rt::ListenerId thumbsSettings;
   std::shared_ptr<MinigameProgressBar> progressBar;
   std::shared_ptr<ScoringComponent> scoring;
   std::shared_ptr<HealthPointsComponent> health;

@@ -1,14 +1,12 @@
 #include "levels/minigames/ponyminigame/Curtain.h"
 
-#include <stdexcept>
-
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 
 Curtain::Curtain() : view(AssetFactory::getAsset("ponygame.curtains_view")) {
   addChild(view);
-  opened = view->getChildByName("opened");
-  closed = view->getChildByName("closed");
-  if (!opened || !closed) throw std::logic_error("ponygame.curtains_view lacks opened or closed");
+  opened = requireChild(*view, "opened", "Curtain");
+  closed = requireChild(*view, "closed", "Curtain");
   closeCurtains();
 }
 

@@ -1,17 +1,15 @@
 #include "levels/minigames/ponyminigame/Hammer.h"
 
-#include <stdexcept>
-
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/sound/SoundManager.h"
 
 Hammer::Hammer(rt::CreateKey) : view(AssetFactory::getAsset("ponygame.hammer_view")) {
   addChild(view);
-  idle = view->getChildByName("idle");
-  action = view->getChildByName("action");
-  if (!idle || !action) throw std::logic_error("ponygame.hammer_view lacks idle or action");
+  idle = requireChild(*view, "idle", "Hammer");
+  action = requireChild(*view, "action", "Hammer");
   idle->setVisible(false);
   action->setVisible(false);
   setMouseEnabled(false);

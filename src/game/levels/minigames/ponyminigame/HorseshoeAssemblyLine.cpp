@@ -1,18 +1,16 @@
 #include "levels/minigames/ponyminigame/HorseshoeAssemblyLine.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 
 namespace {
 
 constexpr const char* VIEW = "ponygame.machine_view";
 
 std::shared_ptr<rt::DisplayObject> part(const rt::Container& parent, const std::string& name) {
-  auto found = parent.getChildByName(name);
-  if (!found) throw std::logic_error(std::string(VIEW) + " has no child " + name);
-  return found;
+  return requireChild(parent, name, "HorseshoeAssemblyLine");
 }
 
 }  // namespace
@@ -22,8 +20,7 @@ HorseshoeAssemblyLine::HorseshoeAssemblyLine() : view(AssetFactory::getAsset(VIE
   for (int i = 0; i < 2; ++i) {
     bands[i] = part(*view, "band_" + std::to_string(i));
     const auto bulb =
-        std::dynamic_pointer_cast<rt::Container>(part(*view, "bulb_" + std::to_string(i)));
-    if (!bulb) throw std::logic_error(std::string(VIEW) + ": a bulb holds no pictures");
+        requireChild<rt::Container>(*view, "bulb_" + std::to_string(i), "HorseshoeAssemblyLine");
     bulbsOn[i] = part(*bulb, "bulbOn");
     bulbsOff[i] = part(*bulb, "bulbOff");
     bulbsOn[i]->setVisible(true);

@@ -1,11 +1,11 @@
 #include "levels/minigames/ponyminigame/HorseshoeItem.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/SoundBootstrap.h"
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/sound/SoundManager.h"
 
@@ -19,11 +19,8 @@ constexpr int STAGE_VALUES[HorseshoeItem::STAGES] = {1, 1, 1, 0};
 constexpr double CUPCAKE_WEIGHT = 1;
 constexpr double TABLE_TOTAL = 10;
 
-std::shared_ptr<rt::DisplayObject> child(const rt::Clip& clip, const std::string& name,
-                                         const char* key) {
-  auto found = clip.getChildByName(name);
-  if (!found) throw std::logic_error(std::string(key) + " has no child " + name);
-  return found;
+std::shared_ptr<rt::DisplayObject> child(const rt::Clip& clip, const std::string& name) {
+  return requireChild(clip, name, "HorseshoeItem");
 }
 
 std::shared_ptr<rt::SoundGroup> sfx() {
@@ -39,12 +36,12 @@ HorseshoeItem::HorseshoeItem(rt::CreateKey, std::function<double()> random)
   for (const char* key : STYLE_KEYS) {
     Style style{AssetFactory::getAsset(key), {}, nullptr};
     for (int i = 0; i < STAGES; ++i)
-      style.stages.push_back(child(*style.picture, "shoe_" + std::to_string(i), key));
-    style.hotspot = child(*style.picture, "hotspot", key);
+      style.stages.push_back(child(*style.picture, "shoe_" + std::to_string(i)));
+    style.hotspot = child(*style.picture, "hotspot");
     styles.push_back(std::move(style));
   }
-  child(*cupcake, "cupcake", "ponygame.cupcake_view");
-  child(*cupcake, "splat", "ponygame.cupcake_view");
+  child(*cupcake, "cupcake");
+  child(*cupcake, "splat");
   shines = numberedChildren(*shine, "shine_");
   for (const auto& s : shines)
     s->setVisible(false);

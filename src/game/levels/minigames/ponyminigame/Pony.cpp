@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 
 #include "components/charactercomps/HorseBlinkingComponent.h"
 #include "data/SoundBootstrap.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/sound/SoundManager.h"
 
 void Pony::init() {
-  sad = character->getChildByName("sad");
-  eye = character->getChildByName("eye");
-  const auto closed = character->getChildByName("eyesClosed");
-  if (!sad || !eye || !closed || !character->getChildByName("eyelid"))
-    throw std::logic_error(std::string(VIEW) + " lacks sad, eye, eyesClosed or eyelid");
+  sad = requireChild(*character, "sad", "Pony");
+  eye = requireChild(*character, "eye", "Pony");
+  const auto closed = requireChild(*character, "eyesClosed", "Pony");
+  requireChild(*character, "eyelid", "Pony");
   sad->setVisible(false);
   closed->setVisible(false);
   blinker = rt::create<HorseBlinkingComponent>(character);

@@ -1,8 +1,7 @@
 #include "levels/minigames/puppyminigame/Chef.h"
 
-#include <stdexcept>
-
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 
 namespace {
@@ -14,11 +13,9 @@ constexpr double ARM_DELAY = 0.2;
 Chef::Chef(rt::CreateKey, std::function<double()> random)
     : random_(std::move(random)), view(AssetFactory::getAsset(VIEW)) {
   addChild(view);
-  handAction = view->getChildByName("handAction");
-  handIdle = view->getChildByName("handIdle");
-  if (!handAction || !handIdle || !getHotspot())
-    throw std::logic_error(std::string(VIEW) + " lacks handAction, its hotspot or handIdle");
-  getHotspot()->setVisible(false);
+  handAction = requireChild(*view, "handAction", "Chef");
+  handIdle = requireChild(*view, "handIdle", "Chef");
+  requireChild(*view, "handAction/hotspot", "Chef")->setVisible(false);
 }
 
 void Chef::init() {

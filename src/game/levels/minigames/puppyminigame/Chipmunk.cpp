@@ -1,11 +1,10 @@
 #include "levels/minigames/puppyminigame/Chipmunk.h"
 
-#include <stdexcept>
-
 #include "components/charactercomps/BlinkingComponent.h"
 #include "data/SoundBootstrap.h"
 #include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
 #include "levels/minigames/views/NumberedChildren.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/sound/SoundManager.h"
 
@@ -23,7 +22,7 @@ std::shared_ptr<Chipmunk> Chipmunk::me() {
 void Chipmunk::init() {
   GenericCharacter::init();
   blinker = rt::create<BlinkingComponent>(character);
-  idle = character->getChildByName("idle");
+  idle = requireChild(*character, "idle", "Chipmunk");
   const std::pair<const char*, std::vector<double>> timings[] = {
       {"dance_0", {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2}},
       {"dance_1", {0.2, 0.2, 0.2, 0.1, 0.1, 0.2}},
@@ -32,8 +31,7 @@ void Chipmunk::init() {
   };
   for (const auto& [name, times] : timings) {
     Dance d;
-    d.group = character->getChild<rt::Container>(name);
-    if (!d.group || !idle) throw std::logic_error(std::string(VIEW) + " lacks " + name);
+    d.group = requireChild<rt::Container>(*character, name, "Chipmunk");
     d.poses = numberedChildren(*d.group, "dance_");
     d.timings = times;
     d.group->setVisible(false);

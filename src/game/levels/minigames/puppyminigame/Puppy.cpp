@@ -1,6 +1,5 @@
 #include "levels/minigames/puppyminigame/Puppy.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "components/charactercomps/BarkingComponent.h"
@@ -8,6 +7,7 @@
 #include "components/charactercomps/EatingComponent.h"
 #include "components/charactercomps/TailWaggingComponent.h"
 #include "data/SoundBootstrap.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/sound/SoundManager.h"
 
 std::shared_ptr<Puppy> Puppy::me() {
@@ -19,10 +19,8 @@ void Puppy::init() {
   barker = rt::create<BarkingComponent>(character);
   blinker = rt::create<BlinkingComponent>(character);
   tailWagger = rt::create<TailWaggingComponent>(character);
-  disgust = character->getChildByName("disgust");
-  if (!disgust || !getHotspot())
-    throw std::logic_error(std::string(VIEW) + " lacks its hotspot or disgust face");
-  getHotspot()->setVisible(false);
+  disgust = requireChild(*character, "disgust", className());
+  requireChild(*character, "hotspot", className())->setVisible(false);
   disgust->setVisible(false);
   eater->eatingFinished.add(me(), &Puppy::onEatingFinished);
 }

@@ -1,10 +1,10 @@
 #include "levels/minigames/views/MinigameProgressBar.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/AssetFactory.h"
+#include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 
 namespace {
@@ -37,14 +37,11 @@ std::shared_ptr<MinigameProgressBar> MinigameProgressBar::self() {
 }
 
 std::shared_ptr<rt::DisplayObject> MinigameProgressBar::part(const char* name) const {
-  auto child = view->getChildByName(name);
-  if (!child) throw std::logic_error(std::string(VIEW) + " has no child " + name);
-  return child;
+  return requireChild(*view, name, className());
 }
 
 void MinigameProgressBar::init() {
-  bar = std::dynamic_pointer_cast<rt::Container>(part("bar"));
-  if (!bar) throw std::logic_error(std::string(VIEW) + ": bar holds no stripes");
+  bar = requireChild<rt::Container>(*view, "bar", className());
   barMask = part("barMask");
   barComplete = part("barComplete");
   barBackground = part("barBackground");
@@ -70,9 +67,8 @@ void MinigameProgressBar::init() {
     healthTokens.push_back(std::move(token));
   }
   fill = rt::tween::to(barMask, 0.5, {{"scaleY", 0}}, {.ease = rt::ease::quadOut});
-  const auto first = bar->getChildByName("bar_0");
-  const auto second = bar->getChildByName("bar_1");
-  if (!first || !second) throw std::logic_error(std::string(VIEW) + ": bar lacks its stripes");
+  const auto first = requireChild(*bar, "bar_0", className());
+  const auto second = requireChild(*bar, "bar_1", className());
   // The first stripe starts halfway up, so the two stay half a leg apart.
   moveStripe(first, STRIPE_TIME / 2);
   moveStripe(second, STRIPE_TIME);
