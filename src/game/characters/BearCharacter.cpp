@@ -22,7 +22,7 @@ const PetTable& BearCharacter::table() {
   static const PetTable bear{
       .viewKey = "character.bear_character_view",
       .sound = "sound.bear_caring",
-      .hidden = {"hotspot", "iceHotspot", "frostHotspot"},
+      .hidden = {"hotspot", "iceHotspot", "frostHotspot", "muzzle"},
       .components =
           {
               {"sickBlinker", false, pet::on<BlinkingComponent>("sick", {"eyesClosed"})},

@@ -20,8 +20,6 @@
 namespace {
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 // The final burst's disc sits this far left of and above the view's centre.
-constexpr double FINAL_BURST_DX = -47;
-constexpr double FINAL_BURST_DY = -20;
 }  // namespace
 
 CarePet::CarePet(rt::CreateKey key, std::shared_ptr<rt::Clip> view, const PetTable& table)
@@ -139,10 +137,10 @@ void CarePet::showFinalParticles() {
   auto renderer = rt::make<rt::ParticleRenderer>();
   addChild(renderer);
   auto emitter = std::make_shared<FinalBlastCartoonStarsEffect>();
-  const double w = character->width();
-  const double h = character->height();
+  // Around the middle of the pet, wherever its art puts the origin.
+  const rt::Rect b = character->getBounds(this);
   emitter->addInitializer(std::make_shared<rt::Position>(std::make_shared<rt::DiscZone>(
-      rt::Point{w / 2 + FINAL_BURST_DX, h / 2 + FINAL_BURST_DY}, std::max(w, h) / 2)));
+      rt::Point{b.x + b.width / 2, b.y + b.height / 2}, std::max(b.width, b.height) / 2)));
   renderer->addEmitter(emitter);
   emitter->start();
   finalBursts_.push_back(std::move(emitter));

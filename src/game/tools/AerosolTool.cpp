@@ -9,7 +9,8 @@ namespace {
 constexpr int kBreaths = 4;
 constexpr double kInhale = 1.2;
 constexpr double kExhale = 1.1;
-constexpr rt::Point kStarsInView{130, 155};
+// On the mask, which the art puts over the bear's muzzle.
+constexpr rt::Point kStarsInView{253, 198};
 }  // namespace
 
 AerosolTool::AerosolTool()

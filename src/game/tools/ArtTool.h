@@ -21,6 +21,11 @@ class ArtTool : public GenericTool {
   rt::Point hotspotOffset() const;
   // The origin plus the hotspot's offset, refilled into the tool's point.
   const rt::Point& hotspotPoint();
+  // The middle of the hotspot's shape on the tools layer, the origin for a tool without one.
+  rt::Point hotspotMiddle() const;
+  // For a tool whose working end is its hotspot, with the finger on it: the hotspot draws
+  // nothing yet takes the finger's lift, so the tool never stays stuck to the pointer.
+  void keepHotspotUnderTheFinger();
   // For tools whose picture is carried inside the tool object: a point of the tool's own space,
   // and the picture's position plus its hotspot's, on the tools layer.
   rt::Point toLayer(rt::Point inTool) const { return localMatrix().apply(inTool); }

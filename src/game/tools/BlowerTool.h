@@ -16,6 +16,7 @@ class BlowerTool : public SprayingTool {
                       .loopVolume = 0.6,
                       .stopLoop = false,
                       .pointAtHotspot = true,
+                      .actsByHotspot = false,
                       .keepFrameOnReset = false}) {}
 
  protected:

@@ -1,7 +1,7 @@
 #include "tools/CagePlierTool.h"
 
 CagePlierTool::CagePlierTool() : JawsTool("tools.cage_tool_view") {
-  hotspot->setVisible(false);
+  keepHotspotUnderTheFinger();
 }
 
 void CagePlierTool::closePliers() {

@@ -4,15 +4,12 @@
 
 void CoolerTool::activate() {
   setScale(1);
-  const rt::Point p = pointerOnStage();
-  // The quarter size is taken off in stage pixels before the division, as the game always did.
-  setPosition((p.x - width() / 4) / appScaleY(), (p.y - height() / 4) / appScaleY());
   isIdle = false;
   isAnimating = false;
   isActive = false;
   setAlpha(1);
   setVisible(true);
-  follow();
+  followFinger();
 }
 
 void CoolerTool::deactivate() {

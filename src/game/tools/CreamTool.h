@@ -14,4 +14,5 @@ class CreamTool : public FingerTool {
   void deactivate() override { isAnimating = false; }
   void animate() override { isAnimating = true; }
   const rt::Point& getPoint() override { return hotspotPoint(); }
+  rt::Point workingEnd() override { return hotspotMiddle(); }
 };

@@ -2,12 +2,12 @@
 
 void DisinfectionTool::activate() {
   setRotation(135);
+  setScale(1);
   followFinger();
   isAnimating = false;
   isActive = false;
   setAlpha(1);
   setVisible(true);
-  setScale(1);
 }
 
 void DisinfectionTool::deactivate() {

@@ -16,6 +16,8 @@ class EyeDropsTool : public SnappingTool {
   EyeDropsTool();
 
   void activate() override;
+  // The tip, where the drop falls from.
+  rt::Point workingEnd() override { return hotspotMiddle(); }
   void deactivate() override;
   void setCoords(rt::Point pt) override { setPosition(pt.x, pt.y); }
   // The eyes in design units, in the order they are treated; true when the drops go on.

@@ -14,5 +14,6 @@ class FleaSprayTool : public SprayingTool {
                       .loopVolume = 1,
                       .stopLoop = true,
                       .pointAtHotspot = false,
+                      .actsByHotspot = true,
                       .keepFrameOnReset = false}) {}
 };

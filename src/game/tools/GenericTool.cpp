@@ -19,6 +19,7 @@ void GenericTool::disconnect() {
 void GenericTool::followFinger() {
   const rt::Point p = pointerOnStage();
   setPosition(p.x / appScaleY(), p.y / appScaleY());
+  bringWorkingEndUnderFinger(*this);
   follow();
 }
 
@@ -30,7 +31,17 @@ void GenericTool::followWith(const std::shared_ptr<rt::DisplayObject>& part) {
   const rt::Container* parent = part->parent();
   const rt::Point p = parent != nullptr ? parent->globalToLocal(pointerOnStage()) : rt::Point{};
   part->setPosition(p.x, p.y);
+  bringWorkingEndUnderFinger(*part);
   rt::startDrag(part);
+}
+
+void GenericTool::bringWorkingEndUnderFinger(rt::DisplayObject& moved) {
+  const rt::Container* layer = parent();
+  const rt::Container* space = moved.parent();
+  if (layer == nullptr || space == nullptr) return;
+  const rt::Point end = space->globalToLocal(layer->localToGlobal(workingEnd()));
+  const rt::Point finger = space->globalToLocal(pointerOnStage());
+  moved.setPosition(moved.x() + finger.x - end.x, moved.y() + finger.y - end.y);
 }
 
 void GenericTool::stopFollowing() {

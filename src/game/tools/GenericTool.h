@@ -10,6 +10,8 @@
 // child, so presses and releases on the art reach the tool. Promises:
 // - both flags are false and the operations do nothing until a tool gives them work; getPoint
 //   answers the tool's origin;
+// - while a tool follows the finger, its working end (workingEnd) lies under the finger, so a
+//   child puts the finger on the spot to treat it;
 // - the release signal is the tool object's own pointer-release event;
 // - disconnect() leaves the tool unable to reach anyone: its signals lose their listeners and its
 //   pending animations are dropped.
@@ -36,14 +38,21 @@ class GenericTool : public rt::Container, public ITool {
 
   virtual void disconnect();
 
+  // Where the tool acts on the pet, in the tools layer's units: the point the care stage hands
+  // the pet, or for a tool tested by its hotspot the middle of that hotspot.
+  virtual rt::Point workingEnd() { return getPoint(); }
+
  protected:
-  // Puts the origin under the pointer, in design units, and follows it from there.
+  // Puts the working end under the pointer and follows it from there.
   void followFinger();
   // Follows the pointer keeping the present offset between it and the origin.
   void follow();
-  // Makes one part of the tool follow the pointer from under it: the pointer is taken into the
-  // part's parent space, so the part lies under the finger however the tool is placed.
+  // Makes one part of the tool follow the pointer, placed so the working end lies under the
+  // finger however the tool is placed.
   void followWith(const std::shared_ptr<rt::DisplayObject>& part);
+  // Shifts the object that follows (the tool or one of its parts) so the working end lies
+  // under the pointer; the tool must be on its layer.
+  void bringWorkingEndUnderFinger(rt::DisplayObject& moved);
   // Ends the drag when it is this tool's or one of its parts'.
   void stopFollowing();
   bool isFollowing() const;

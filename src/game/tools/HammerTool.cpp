@@ -1,12 +1,18 @@
 #include "tools/HammerTool.h"
 
+#include <cmath>
+
 #include "components/display/Displayer.h"
 #include "components/particlefx/IceCrumblesEffect.h"
 #include "data/SoundBootstrap.h"
 
 namespace {
 constexpr double kCarried = 45;
-constexpr rt::Point kCrumbsInPicture{-200, -25};
+// The head is at the picture's origin, so the hammer swings about it under the finger.
+constexpr rt::Point kCrumbsInPicture{0, -17};
+// A child's swipe: this fast, over this long.
+constexpr double kSwipeSpeed = 400;
+constexpr double kSwipeSpan = 0.1;
 }  // namespace
 
 HammerTool::HammerTool()
@@ -21,7 +27,24 @@ void HammerTool::activate() {
   setVisible(true);
   setRotation(kCarried);
   isAnimating = false;
+  way_.clear();
   followFinger();
+}
+
+bool HammerTool::swipes(rt::Point at, double dt) {
+  clock_ += dt;
+  way_.push_back({clock_, at});
+  while (way_.size() > 2 && clock_ - way_[1].time >= kSwipeSpan - 1e-9)
+    way_.pop_front();
+  const Step& from = way_.front();
+  const double span = clock_ - from.time;
+  if (span < kSwipeSpan - 1e-9) return false;
+  const double length = std::hypot(at.x - from.at.x, at.y - from.at.y);
+  if (length < kSwipeSpeed * span) return false;
+  // One swipe, one swing: the next must be a fresh stroke.
+  way_.clear();
+  way_.push_back({clock_, at});
+  return true;
 }
 
 void HammerTool::animate() {

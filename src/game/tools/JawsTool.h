@@ -18,6 +18,8 @@ class JawsTool : public ArtTool {
   bool opened = false;
 
   void activate() override;
+  // The jaws' tip.
+  rt::Point workingEnd() override { return hotspotMiddle(); }
   void deactivate() override;
   // Sets the flags and drops the release listeners like the snapping tools; the care stage never
   // asks it of these tools.

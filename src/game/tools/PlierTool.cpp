@@ -37,7 +37,7 @@ const Catch* catchOf(const std::string& kind) {
 PlierTool::PlierTool() : JawsTool("tools.pliers_tool_view"), tray_("tools.tray_view") {
   addChildAt(tray_.clip(), 0);
   tray_.clip()->getChildByName("hotspot")->setVisible(false);
-  hotspot->setVisible(false);
+  keepHotspotUnderTheFinger();
 }
 
 void PlierTool::activate() {

@@ -29,6 +29,8 @@ class PolishTool : public ArtTool {
   // The pet's magnified pictures; only the first is shown.
   void setViews(const std::vector<std::shared_ptr<rt::Clip>>& views);
   void activate() override;
+  // The glass held against the hooves or the teeth.
+  rt::Point workingEnd() override { return hotspotMiddle(); }
   void deactivate() override;
   void animate() override;
   // Glides beside the part, the lens over it.

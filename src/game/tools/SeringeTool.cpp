@@ -9,14 +9,10 @@ SeringeTool::SeringeTool() : SnappingTool("tools.seringe_tool_view") {
 void SeringeTool::activate() {
   setRotation(135);
   setScale(0.8);
-  const rt::Point p = pointerOnStage();
-  // Both offsets use the width of the turned tool.
-  const double w = width();
-  setPosition(p.x / appScaleY() - w / 2, p.y / appScaleY() + w / 2);
   isIdle = false;
   isAnimating = false;
   isActive = false;
-  follow();
+  followFinger();
 }
 
 void SeringeTool::deactivate() {

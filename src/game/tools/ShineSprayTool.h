@@ -14,5 +14,6 @@ class ShineSprayTool : public SprayingTool {
                       .loopVolume = 1,
                       .stopLoop = true,
                       .pointAtHotspot = true,
+                      .actsByHotspot = true,
                       .keepFrameOnReset = false}) {}
 };

@@ -13,5 +13,6 @@ class ShowerTool : public SprayingTool {
                       .loopVolume = 0.2,
                       .stopLoop = false,
                       .pointAtHotspot = false,
+                      .actsByHotspot = true,
                       .keepFrameOnReset = true}) {}
 };

@@ -9,7 +9,8 @@ SprayingTool::SprayingTool(const Setup& setup) : ArtTool(setup.artKey), setup_(s
     frame->setVisible(false);
     frames_.push_back(frame);
   }
-  if (hotspot) hotspot->setVisible(false);
+  // Every spray works at its hotspot, where the finger holds it.
+  keepHotspotUnderTheFinger();
 }
 
 void SprayingTool::activate() {
@@ -45,6 +46,10 @@ void SprayingTool::update(double dt) {
 
 const rt::Point& SprayingTool::getPoint() {
   return setup_.pointAtHotspot ? hotspotPoint() : refill(x(), y());
+}
+
+rt::Point SprayingTool::workingEnd() {
+  return setup_.actsByHotspot ? hotspotMiddle() : getPoint();
 }
 
 int SprayingTool::frameFor(double c) const {

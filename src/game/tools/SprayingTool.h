@@ -27,6 +27,8 @@ class SprayingTool : public ArtTool {
     bool stopLoop;
     // The point is the hotspot's place, else the origin.
     bool pointAtHotspot;
+    // The pet is tested against the hotspot's shape, so the finger holds its middle.
+    bool actsByHotspot;
     // On the frame of the counter's reset the frame shown stays, else the reset value's shows.
     bool keepFrameOnReset;
   };
@@ -38,6 +40,7 @@ class SprayingTool : public ArtTool {
   void update(double dt) override;
   void animate() override { isAnimating = true; }
   const rt::Point& getPoint() override;
+  rt::Point workingEnd() override;
 
   double counter() const { return counter_; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& frames() const { return frames_; }

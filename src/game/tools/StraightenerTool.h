@@ -6,4 +6,5 @@
 class StraightenerTool : public FingerTool {
  public:
   StraightenerTool() : FingerTool("menu.straightener_tool_view") {}
+  rt::Point workingEnd() override { return hotspotMiddle(); }
 };

@@ -18,14 +18,12 @@ ThermometerTool::ThermometerTool()
 }
 
 void ThermometerTool::activate() {
-  const rt::Point p = pointerOnStage();
-  setPosition(p.x / appScaleY(), p.y / appScaleY());
   active_->setVisible(true);
   isActive = false;
   setAlpha(1);
   setVisible(true);
   setScale(1);
-  follow();
+  followFinger();
 }
 
 void ThermometerTool::deactivate() {

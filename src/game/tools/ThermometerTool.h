@@ -11,6 +11,8 @@ class ThermometerTool : public SnappingTool {
   ThermometerTool();
 
   void activate() override;
+  // The bulb, which goes into the mouth.
+  rt::Point workingEnd() override { return getHotspotPoint(); }
   void deactivate() override;
   // Puts the tip on the point: the picture shifts by the tip's place. Once per reading.
   void setCoords(rt::Point pt) override;

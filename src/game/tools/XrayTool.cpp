@@ -124,7 +124,9 @@ void XrayTool::boneClicked(rt::PointerEvent&) {
   stars_->lifeTime->setRange(0.3, 0.6);
   helperDisabled = true;
   rt::tween::to(part("helper"), 0.1, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
-  burst_->fire(*view, {bone->x() + bone->width() / 2, bone->y() + bone->height() / 2});
+  // On the bone's middle, wherever the picture puts its origin.
+  const rt::Rect onBone = bone->getBounds(view.get());
+  burst_->fire(*view, {onBone.x + onBone.width / 2, onBone.y + onBone.height / 2});
   SoundBootstrap::sfxGroup->play(SoundBootstrap::SOUND_STARS, {.allowMultiple = true});
   rt::anim::delayedCall(0, {self, [] {
                               SoundBootstrap::sfxGroup->play(SoundBootstrap::SOUND_FIX_BONE,

@@ -145,7 +145,9 @@ TEST(CareLevelLeftWithAToolWaiting, LeavesNothingOnTheMapAndPlaysAfresh) {
   visit.aimAt(*wound);
   play.wait(0.3);
   visit.aimAtByFinger(*wound);
-  play.wait(0.3);
+  play.wait(0.6);
+  // The finger slides off the syringe before it lifts, so the lift does not put it away.
+  visit.aimAtByFinger(TreeNode{.x = wound->x + 120, .y = wound->y - 120, .width = 1, .height = 1});
   visit.letGo();
   ASSERT_TRUE(visit.toolOut()) << "the syringe waits on the wound";
   ASSERT_TRUE(visit.leaveBySettings());

@@ -19,6 +19,7 @@
 #include "data/ToolsEnum.h"
 #include "menu/listitems/SequencingItem.h"
 #include "runtime/image/Png.h"
+#include "runtime/input/PointerTarget.h"
 #include "runtime/render/RenderToImage.h"
 #include "tools/BandageTool.h"
 #include "tools/MultipleBandageTool.h"
@@ -397,6 +398,41 @@ TEST_F(CareConsolesTest, APressOnTheShelfWhileABandagePieceIsCarriedPutsItBackAn
   lift();
   take(T::BANDAGE_TOOL);
   EXPECT_TRUE(bandage->carrying()) << "and can be taken again";
+}
+
+// The sponge taken while the bandage console is open and carried over it is drawn over the
+// console on every shape; each picture is written out for a look.
+TEST_F(CareConsolesTest, ASpongeCarriedOverTheOpenConsoleShowsOverItOnEveryShape) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "care_consoles";
+  std::filesystem::create_directories(folder);
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{1024, 768},  {1920, 1080}, {2732, 2048},
+                          {2400, 1080}, {800, 480},   {768, 1024}};
+  for (const auto& shape : shapes) {
+    const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    restartOn(shape.width, shape.height);
+    enterRoom(PUPPY);
+    cleanInfection();
+    take(T::BANDAGE_TOOL);
+    wait(0.5);
+    const auto panel = console();
+    ASSERT_NE(panel, nullptr) << name;
+    pressItem(T::SPONGE_TOOL);
+    const auto sponge = currentTool();
+    ASSERT_EQ(sponge, tool(T::SPONGE_TOOL)) << name;
+    dragTo(*panel, 20);
+    const auto shot = rt::renderToImage(*host->stage(), shape.width, shape.height, 0);
+    std::string error;
+    EXPECT_TRUE(rt::writePng(*shot, (folder / ("sponge_over_" + name + ".png")).string(), &error))
+        << error;
+    const auto at = host->stage()->pointer();
+    const auto top = rt::findPointerTarget(*host->stage(), at);
+    EXPECT_TRUE(sponge->contains(top.get()) || sponge.get() == top.get())
+        << name << ": the sponge is what lies on top under the finger";
+    lift();
+  }
 }
 
 }  // namespace

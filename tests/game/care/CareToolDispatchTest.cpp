@@ -315,7 +315,9 @@ TEST_F(CareToolDispatchTest, EveryToolTreatsItsConditionNamesItsCirclesAndEndsOr
       {BEAR, T::HAMMER_TOOL, Q::QUEST_NONE, true, none,
        [this] {
          carryPointTo({600, 400});
-         moveTo({host->stage()->pointer().x - 40, 400});
+         // A child's swipe: 600 units a second for a fifth of a second.
+         for (int i = 0; i < 12; ++i)
+           moveTo({host->stage()->pointer().x - 10, 400});
        },
        [this] { return animating(); }, "a swing"},
       {BUNNY, T::EYE_WIPE_TOOL, Q::QUEST_EYE_WIPE, false, none,
@@ -468,31 +470,40 @@ TEST_F(CareToolDispatchTest, WithNoToolInHandOnlyTheHintHandCountsDown) {
   EXPECT_EQ(pulsing(), Q::QUEST_DISINFECTION) << "only what pulsed while it was out";
 }
 
-TEST_F(CareToolDispatchTest, TheHammerSwingsOnlyAtAStrokeOfMoreThan25UnitsLeftwards) {
+// A child's swipe across the ice breaks it; a tap or a slow drag does not. On this stage a design
+// unit is a pixel and a move is a frame of 1/60 s.
+TEST_F(CareToolDispatchTest, TheHammerSwingsAtAChildsSwipeNotAtATapOrASlowDrag) {
   enterCounted(BEAR);
   take(T::HAMMER_TOOL);
   const auto hammer = std::static_pointer_cast<HammerTool>(held);
   const rt::Point ice = centreOfPart("iceHotspot");
-  carryHotspotTo({ice.x + 26, ice.y});
+  carryHotspotTo({ice.x + 60, ice.y});
   wait(1);
   ASSERT_FALSE(hammer->isAnimating);
-  const auto stroke = [this](double dx) {
-    const rt::Point at = host->stage()->pointer();
-    host->move({at.x + dx, at.y});
+  // Across the ice and back at the speed, units a second, for the time.
+  const auto stroke = [this](double speed, double seconds, double direction) {
+    const auto moves = static_cast<int>(seconds * 60 + 0.5);
+    for (int i = 0; i < moves; ++i) {
+      const rt::Point at = host->stage()->pointer();
+      host->move({at.x + direction * speed / 60, at.y});
+    }
   };
-  stroke(-25);
-  EXPECT_FALSE(hammer->isAnimating) << "25 units is not a stroke";
-  stroke(25);
-  stroke(-26);
-  EXPECT_TRUE(hammer->isAnimating) << "26 units is";
+  stroke(200, 0.6, -1);
+  stroke(200, 0.6, 1);
+  EXPECT_FALSE(hammer->isAnimating) << "a slow drag over the ice";
+  const rt::Point at = host->stage()->pointer();
+  host->move({at.x - 12, at.y});
+  frames(10);
+  EXPECT_FALSE(hammer->isAnimating) << "a tap's twitch";
+  EXPECT_FALSE(pet().checkQuest(Q::QUEST_ICEBERG));
+  stroke(600, 0.2, -1);
+  EXPECT_TRUE(hammer->isAnimating) << "a swipe of 600 units a second";
   EXPECT_GT(hammer->getIceBurst()->emitter()->particles().size(), 0u) << "the ice crumbles";
   for (int swing = 1; swing < 3; ++swing) {
-    stroke(26);
-    stroke(-26);
+    stroke(600, 0.2, 1);
     EXPECT_FALSE(pet().checkQuest(Q::QUEST_ICEBERG)) << "a stroke during the swing counts nothing";
     wait(0.6);
-    stroke(26);
-    stroke(-26);
+    stroke(600, 0.2, -1);
   }
   frames(1);
   EXPECT_TRUE(pet().checkQuest(Q::QUEST_ICEBERG)) << "three swings break the ice";

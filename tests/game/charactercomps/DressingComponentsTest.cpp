@@ -29,11 +29,21 @@ class BandagesTest : public DressingComponentsTest {
   void SetUp() override {
     DressingComponentsTest::SetUp();
     addSpot("bandagesHotspot", 200, 150, 40)->setId("bandage_0");
-    addPart("ghostBandages");
+    // The place the bandage wraps, 90 x 60 round the container's origin; each piece a band
+    // 40 x 10.
+    const auto ghost = addPart("ghostBandages");
+    ghost->addChild(filledRect(-45, -30, 90, 60));
+    ghost->setPosition(180, 140);
     container = addPart("bandagesContainer");
     container->setPosition(180, 140);
+    BandageList bands;
+    for (int i = 0; i < 3; ++i) {
+      auto band = namedClip("piece_" + std::to_string(i));
+      band->addChild(filledRect(-20, -5, 40, 10));
+      bands.push_back(band);
+    }
     bandages = pet->add<BandagesComponent>("component.bandages_component",
-                                           std::string("tools.dog_bandage_icon"), pieces(3));
+                                           std::string("tools.dog_bandage_icon"), bands);
     bandages->bandagingDone.add([this](const std::string& id) { done.push_back(id); });
   }
 
@@ -61,15 +71,16 @@ TEST_F(BandagesTest, OnlyTheLastPieceBurstsReportsAndSignalsAndTheListStaysShare
     bandages->doBandaging(tool(210, 160), piece);
     EXPECT_EQ(piece->parent(), container.get()) << i;
     EXPECT_DOUBLE_EQ(piece->x(), 30) << i << ": where the tool held it, in the container";
-    EXPECT_DOUBLE_EQ(piece->scaleX(), 2) << i;
+    // As wide as the place at least, and tall enough that three bands overlap over it.
+    EXPECT_NEAR(piece->scaleX(), 1.2 * 60 / 30, 1e-9) << i;
     EXPECT_EQ(done.size(), i < 2 ? 0u : 1u) << i;
     waitFor(0.5);
-    EXPECT_DOUBLE_EQ(piece->x(), 0) << i << ": glided to the container's origin";
-    EXPECT_DOUBLE_EQ(piece->y(), 0) << i;
+    EXPECT_NEAR(piece->x(), 0, 1e-9) << i << ": glided to the middle of the place";
+    EXPECT_NEAR(piece->y(), -20 + 20 * i, 1e-9) << i << ": the bands from the top down";
   }
   EXPECT_EQ(done, std::vector<std::string>{"bandage_0"});
   EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_BANDAGES});
-  EXPECT_EQ(pet->bursts, (Bursts{{180, 140}})) << "0.3 s after the last piece";
+  EXPECT_EQ(pet->bursts, (Bursts{{200, 150}})) << "0.3 s after the last piece, on the bandage area";
   EXPECT_TRUE(list->empty());
 
   // A piece past the last is laid on and counts nothing.
@@ -126,7 +137,7 @@ TEST_F(DressingComponentsTest, ChipmunkPartsBurstAfterPiecesOneFourAndSevenAndRe
     }
   }
   EXPECT_EQ(burstsAfter, (std::vector<std::size_t>{1, 4, 7}));
-  EXPECT_EQ(pet->bursts, (Bursts{{110, 120}, {210, 220}, {310, 320}}));
+  EXPECT_EQ(pet->bursts, (Bursts{{100, 100}, {200, 200}, {300, 300}})) << "on each part's area";
   EXPECT_EQ(done,
             (std::vector<std::string>{"bandagesHotspot_0", "bandagesHotspot_1", "bandagesHotspot_1",
                                       "bandagesHotspot_1", "bandagesHotspot_2", "bandagesHotspot_2",
@@ -167,11 +178,13 @@ TEST_F(DressingComponentsTest, APlasterCoversTheFirstOpenWoundUnderItAndTheDesig
   auto first = namedClip("plaster");
   plasters->doBandaging(tool(207, 100), first);
   EXPECT_EQ(done, std::vector<std::string>{"wound_0"}) << "two wounds under it, the first taken";
-  EXPECT_DOUBLE_EQ(first->scaleX(), 0.5);
+  EXPECT_DOUBLE_EQ(first->scaleX(), 0.65) << "a little larger than the wound";
   waitFor(0.5);
   EXPECT_DOUBLE_EQ(first->x(), 200);
   EXPECT_DOUBLE_EQ(first->rotation(), 30);
-  EXPECT_EQ(pet->bursts, (Bursts{{200, 100}}));
+  ASSERT_EQ(pet->bursts.size(), 1u);
+  EXPECT_NEAR(pet->bursts[0].first, 200, 1e-9);
+  EXPECT_NEAR(pet->bursts[0].second, 100, 1e-9);
   EXPECT_TRUE(pet->quests.empty());
 
   auto second = namedClip("plaster");
@@ -305,6 +318,26 @@ TEST_F(DressingComponentsTest, XraysCountBonesFixedAndTheFlagFollowsTheLastRepor
   xray->completeXray();
   EXPECT_EQ(pet->quests.size(), 1u);
   EXPECT_TRUE(xray->areBonesFixed());
+}
+
+// A broken bone's mark goes once that bone is fixed, not at the cure; the others stay.
+TEST_F(DressingComponentsTest, TheFractureMarkOfEachBoneFadesWhenItIsFixed) {
+  std::vector<std::shared_ptr<rt::DisplayObject>> hotspots;
+  std::vector<std::shared_ptr<rt::Clip>> marks;
+  for (int i = 0; i < 2; ++i) {
+    hotspots.push_back(addSpot("xrayHotspot_" + std::to_string(i), 100 + 100 * i, 100));
+    marks.push_back(addSpot("fracture_" + std::to_string(i), 100 + 100 * i, 110, 8));
+  }
+  auto xray = pet->add<XrayComponent>("component.xray_component",
+                                      std::vector{namedClip("neck"), namedClip("hand")}, hotspots);
+  ASSERT_TRUE(xray->canXray(tool(200, 100)));
+  ASSERT_TRUE(xray->doXray(tool(200, 100)));
+  waitFor(1);
+  EXPECT_TRUE(marks[1]->visible()) << "x-rayed, not yet fixed";
+  xray->completeXray();
+  waitFor(0.7);
+  EXPECT_FALSE(marks[1]->visible()) << "the fixed bone's mark";
+  EXPECT_TRUE(marks[0]->visible() && marks[0]->alpha() == 1) << "the other bone is still broken";
 }
 
 }  // namespace

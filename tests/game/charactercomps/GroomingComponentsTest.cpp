@@ -169,7 +169,9 @@ TEST_F(WhiskersTest, EverySpringBackAfterTheLastTouchReportsAgain) {
       EXPECT_NEAR(reports[i] - start, c.reportsAt[i], 1.5 / 60) << c.gap;
       EXPECT_NEAR(bursts[i] - reports[i], 0.2, 1.5 / 60) << c.gap;
     }
-    EXPECT_EQ(pet->bursts[0], std::make_pair(200.0, 200.0));
+    const auto burst = pet->bursts[0];
+    EXPECT_TRUE(burst == std::make_pair(100.0, 100.0) || burst == std::make_pair(300.0, 100.0))
+        << "on the whisker straightened last";
     EXPECT_TRUE(whisker(0)->getChildByName("fixed")->visible());
     EXPECT_FALSE(whisker(0)->getChildByName("broken")->visible());
     EXPECT_DOUBLE_EQ(whisker(0)->scaleX(), 1);

@@ -285,7 +285,8 @@ TEST_F(TreatmentComponentsTest, EitherEyeGivesBothEyesInOrderAndTheRedFadesAfter
     makePet();
     addSpot("eyeHotspot_0", 200, 100, 15);
     addSpot("eyeHotspot_1", 300, 100, 15);
-    auto red = addPart("eyesRed");
+    // The red round both eyes, its middle between them.
+    auto red = addSpot("eyesRed", 250, 100, 60);
     auto drops = pet->add<EyeDropsComponent>("component.eye_drops_component");
     EXPECT_FALSE(look()->getChildByName("eyeHotspot_0")->visible());
     std::vector<std::string> unlocked;
@@ -307,7 +308,9 @@ TEST_F(TreatmentComponentsTest, EitherEyeGivesBothEyesInOrderAndTheRedFadesAfter
     EXPECT_TRUE(pet->bursts.empty());
     EXPECT_TRUE(red->visible());
     waitFor(0.06);
-    EXPECT_EQ(pet->bursts, (std::vector<std::pair<double, double>>{{225, 225}}));
+    ASSERT_EQ(pet->bursts.size(), 1u);
+    EXPECT_NEAR(pet->bursts[0].first, 250, 1e-9) << "on the eyes";
+    EXPECT_NEAR(pet->bursts[0].second, 100, 1e-9);
     EXPECT_TRUE(pet->quests.empty());
     waitFor(0.2);
     EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_EYE_DROPS}) << "at the end of the fade";
@@ -325,7 +328,7 @@ TEST_F(TreatmentComponentsTest, FleasStepFromLastToFirstOnSprayedTimeAndHideOnTh
   const auto near = hotspotAt(200, 200);
 
   fleas->doSpray(*far);
-  EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_SPRAY}) << "the first call, without contact";
+  EXPECT_TRUE(pet->quests.empty()) << "spraying the air treats nothing";
   EXPECT_FALSE(fleas->sprayed);
 
   struct Frame {
@@ -347,13 +350,48 @@ TEST_F(TreatmentComponentsTest, FleasStepFromLastToFirstOnSprayedTimeAndHideOnTh
     ++n;
   }
   EXPECT_TRUE(fleas->sprayed);
-  EXPECT_EQ(pet->quests.size(), 1u);
+  EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_SPRAY}) << "once, for art without resting fleas";
 
   fleas->doSpray(*near);
   fleas->hideFleas();
   fleas->update(0.1);
   for (const char* name : {"fleas_0", "fleas_1", "fleas_2"})
     EXPECT_FALSE(look()->getChildByName(name)->visible()) << name;
+}
+
+// The fleas the child sees go as the spray reaches each; the quest is done with the last.
+TEST_F(TreatmentComponentsTest, EachRestingFleaGoesWhenSprayedAndTheLastEndsTheQuest) {
+  for (const char* name : {"fleas_0", "fleas_1", "fleas_2"})
+    addPart(name);
+  addSpot("fleasHotspot", 200, 200, 80);
+  addPart("sprayTutHotspot");
+  const auto resting = addPart("restingFleas");
+  const auto left = roundSpot("flea_0", 160, 200, 6);
+  const auto right = roundSpot("flea_1", 240, 200, 6);
+  resting->addChild(left);
+  resting->addChild(right);
+  auto fleas = pet->add<FleasComponent>("component.fleas_component");
+
+  fleas->doSpray(*hotspotAt(200, 200, 10));
+  fleas->update(0.1);
+  EXPECT_FALSE(fleas->sprayed) << "on the coat between the fleas";
+  EXPECT_TRUE(pet->quests.empty());
+  for (const char* name : {"fleas_0", "fleas_1", "fleas_2"})
+    EXPECT_FALSE(look()->getChildByName(name)->visible()) << "no flea leaps off a bare coat";
+
+  fleas->doSpray(*hotspotAt(160, 200, 10));
+  EXPECT_TRUE(fleas->sprayed);
+  EXPECT_TRUE(pet->quests.empty()) << "one flea is left";
+  waitFor(0.5);
+  EXPECT_FALSE(left->visible()) << "the sprayed flea is gone";
+  EXPECT_TRUE(right->visible() && right->alpha() == 1);
+
+  fleas->doSpray(*hotspotAt(240, 200, 10));
+  EXPECT_EQ(pet->quests, Quests{QuestEnum::QUEST_SPRAY});
+  fleas->doSpray(*hotspotAt(240, 200, 10));
+  EXPECT_EQ(pet->quests.size(), 1u) << "reported once";
+  waitFor(0.5);
+  EXPECT_FALSE(right->visible());
 }
 
 TEST_F(PillTest, ADroppedPetRunsNoneOfItsPendingStepsAndReportsNothing) {

@@ -15,6 +15,7 @@
 #include "levels/LevelManager.h"
 #include "levels/levelselect/LevelSelectMap.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Tween.h"
 #include "runtime/storage/Record.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
@@ -391,6 +392,19 @@ TEST_F(MapScreen, LeavingTheMapLeavesNoListenerOrWaitingCallOfTheVisit) {
     EXPECT_FALSE(uiButton(GenericUI::GALLERY_BUTTON)
                      ->pressed.has(screen().get(), &LevelSelectState::gotoGallery));
   }
+}
+
+TEST_F(MapScreen, LeavingTheMapWhileTheSavedPanelDropsStopsIt) {
+  start();
+  finishCareLevelFromTheGallery();
+  waitForShowcase();
+  h->game()->changeState(MossmendGame::START_STATE);
+  coverToMap();
+  const auto panel = savedPanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(rt::tween::isTweening(panel));
+  h->game()->changeState(MossmendGame::START_STATE);
+  EXPECT_FALSE(rt::tween::isTweening(panel));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class BearToolsTest : public SnappingToolsTest {
 TEST_F(BearToolsTest, TheHammerSwingsDownAndBackInHalfASecondAndIgnoresASwingMeanwhile) {
   const auto hammer = pick<HammerTool>(ToolsEnum::HAMMER_TOOL, {500, 300});
   EXPECT_DOUBLE_EQ(hammer->rotation(), 45);
-  EXPECT_EQ(hammer->getPoint(), (rt::Point{500, 300}));
+  const rt::Point taken = hammer->getPoint();
   const auto reports = std::make_shared<Reports>();
   reports->listenTo(*hammer);
   started = host->time();
@@ -36,7 +36,8 @@ TEST_F(BearToolsTest, TheHammerSwingsDownAndBackInHalfASecondAndIgnoresASwingMea
   at(0.2);
   EXPECT_NEAR(hammer->rotation(), 0, 1e-9);
   pointTo({420, 300});
-  EXPECT_EQ(hammer->getPoint(), (rt::Point{420, 300})) << "it follows the finger while swinging";
+  EXPECT_NEAR(hammer->getPoint().x, taken.x - 80, 1e-9) << "it follows the finger while swinging";
+  EXPECT_NEAR(hammer->getPoint().y, taken.y, 1e-9);
   at(0.3);
   hammer->animate();
   at(0.5 - kFrame);
@@ -55,7 +56,7 @@ TEST_F(BearToolsTest, TheHammerSwingsDownAndBackInHalfASecondAndIgnoresASwingMea
 TEST_F(BearToolsTest, IceCrumbsBurstUnderTheToolsFromTheHammersPictureAtTheHit) {
   const auto hammer = pick<HammerTool>(ToolsEnum::HAMMER_TOOL, {500, 300});
   hammer->animate();
-  const rt::Point hit = hammer->getView()->localToGlobal({-200, -25});
+  const rt::Point hit = hammer->getView()->localToGlobal({0, -17});
   hammer->showIceParticles();
   const auto& crumbs = hammer->getIceBurst();
   const auto bandages = layer(Displayer::BANDAGES_LAYER);
@@ -148,7 +149,7 @@ TEST_F(NarrowScreenHammerTest, IceCrumbsStartAtTheHammersHead) {
   const auto hammer = std::dynamic_pointer_cast<HammerTool>(tools->getTool(ToolsEnum::HAMMER_TOOL));
   layer(Displayer::TOOLS_LAYER)->addChild(hammer);
   hammer->activate();
-  const rt::Point head = hammer->getView()->localToGlobal({-200, -25});
+  const rt::Point head = hammer->getView()->localToGlobal({0, -17});
   hammer->showIceParticles();
   const auto& emitter = *hammer->getIceBurst()->emitter();
   const rt::Point start =

@@ -39,13 +39,14 @@ TEST_F(FingerToolsTest, PosesPointsAndFlagsInTheHandAndAfter) {
     if (hotspot) {
       EXPECT_FALSE(hotspot->visible()) << c.key;
     }
+    const rt::Point origin{tool->x(), tool->y()};
     const rt::Point expected =
-        c.pointAtHotspot ? rt::Point{finger.x + hotspot->x(), finger.y + hotspot->y()} : finger;
+        c.pointAtHotspot ? rt::Point{origin.x + hotspot->x(), origin.y + hotspot->y()} : origin;
     const rt::Point point = tool->getPoint();
     EXPECT_NEAR(point.x, expected.x, 1e-9) << c.key;
     EXPECT_NEAR(point.y, expected.y, 1e-9) << c.key;
     if (c.pointAtHotspot) {
-      EXPECT_GT(std::hypot(point.x - finger.x, point.y - finger.y), 20);
+      EXPECT_GT(std::hypot(point.x - origin.x, point.y - origin.y), 20);
     }
     EXPECT_DOUBLE_EQ(tool->rotation(), c.rotationInHand) << c.key;
     EXPECT_EQ(tool->isAnimating, c.animatingInHand) << c.key;
@@ -72,17 +73,18 @@ TEST_F(FingerToolsTest, ToolsFollowTheFingerAndStartUnderItAgainOnTheNextPick) {
   for (const char* key : kFingerTools) {
     const auto tool = pick(key, {300, 200});
     pointTo({520, 410});
-    EXPECT_NEAR(tool->x(), 520, 1e-9) << key;
-    EXPECT_NEAR(tool->y(), 410, 1e-9) << key;
+    EXPECT_NEAR(tool->workingEnd().x, 520, 1e-9) << key;
+    EXPECT_NEAR(tool->workingEnd().y, 410, 1e-9) << key;
     tool->deactivate();
     layer(Displayer::TOOLS_LAYER)->removeChildren();
+    const double left = tool->x();
     pointTo({100, 600});
-    EXPECT_NEAR(tool->x(), 520, 1e-9) << key << ": put down, it no longer follows";
+    EXPECT_NEAR(tool->x(), left, 1e-9) << key << ": put down, it no longer follows";
 
     const bool animating = tool->isAnimating;
     pick(key, {640, 120});
-    EXPECT_NEAR(tool->x(), 640, 1e-9) << key;
-    EXPECT_NEAR(tool->y(), 120, 1e-9) << key;
+    EXPECT_NEAR(tool->workingEnd().x, 640, 1e-9) << key;
+    EXPECT_NEAR(tool->workingEnd().y, 120, 1e-9) << key;
     EXPECT_EQ(tool->isAnimating, animating || key == std::string(ToolsEnum::CREAM_TOOL)) << key;
     tool->deactivate();
     layer(Displayer::TOOLS_LAYER)->removeChildren();

@@ -210,7 +210,8 @@ TEST_F(FinishingToolsTest, TheDropperRefusesNothingAndAnEmptyListAndStaysInTheHa
     EXPECT_FALSE(dropper->isAnimating || dropper->isActive);
   }
   pointTo({330, 220});
-  EXPECT_EQ(dropper->getPoint(), (rt::Point{330, 220})) << "still following";
+  EXPECT_NEAR(dropper->workingEnd().x, 330, 1e-9) << "still following";
+  EXPECT_NEAR(dropper->workingEnd().y, 220, 1e-9);
   at(5);
   EXPECT_TRUE(times->completes.empty());
 }

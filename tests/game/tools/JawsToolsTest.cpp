@@ -24,9 +24,8 @@ class JawsToolsTest : public ToolsStageTest {
   void tipOverTray(const PlierTool& pliers) {
     const auto trayHotspot = pliers.getTray()->getChildByName("hotspot");
     const rt::Rect r = trayHotspot->getBounds(layer(Displayer::TOOLS_LAYER).get());
-    const rt::Point tip =
-        pliers.getHotspot()->transformTo(pliers.getView().get()).apply(rt::Point{0, 0});
-    pointTo({r.x + r.width / 2 - tip.x, r.y + r.height / 2 - tip.y});
+    // The jaws' tip is under the finger.
+    pointTo({r.x + r.width / 2, r.y + r.height / 2});
   }
   // The finger where the jaws' tip is on the tools layer.
   static rt::Point tipOnLayer(const ArtTool& tool) {
@@ -151,9 +150,9 @@ TEST_F(JawsToolsTest, TheJawsAreUnderTheFingerAndTheirTipPointOnTheLayerWherever
     pointTo({300, 200});
     layer(Displayer::TOOLS_LAYER)->addChild(tool);
     tool->activate();
-    const rt::Point jaws = tool->getView()->localToGlobal({0, 0});
-    EXPECT_NEAR(jaws.x / kScale, 300, 1e-9) << key;
-    EXPECT_NEAR(jaws.y / kScale, 200, 1e-9) << key;
+    const rt::Point jaws = tipOnLayer(*tool);
+    EXPECT_NEAR(jaws.x, 300, 1e-9) << key << ": the tip under the finger";
+    EXPECT_NEAR(jaws.y, 200, 1e-9) << key;
     EXPECT_EQ(tool->getPoint(), (rt::Point{100, 50})) << key << ": the tool object stays put";
     EXPECT_NEAR(tool->getHotspotPoint().x, tipOnLayer(*tool).x, 1e-9) << key;
     EXPECT_NEAR(tool->getHotspotPoint().y, tipOnLayer(*tool).y, 1e-9) << key;
@@ -167,7 +166,7 @@ TEST_F(JawsToolsTest, TheCageCutterOnlyChangesItsFrame) {
   const auto reports = std::make_shared<Reports>();
   reports->listenTo(*cutter);
   EXPECT_TRUE(cutter->opened);
-  EXPECT_FALSE(cutter->getHotspot()->visible());
+  EXPECT_EQ(cutter->getHotspot()->alpha(), 0) << "the hotspot draws nothing";
   cutter->closePliers();
   EXPECT_FALSE(cutter->opened);
   EXPECT_EQ(cutter->getView()->currentLabel(), "closed");

@@ -67,15 +67,14 @@ TEST_F(SnappingToolsTest, TheSyringePushesInFourStepsThenWaitsAndIsTakenAgainInI
   EXPECT_TRUE(syringe->isIdle && !syringe->isActive);
   EXPECT_EQ(syringe->getPoint(), (rt::Point{420, 380})) << "it waits where it was snapped";
 
-  // Pressed again: turned, scaled and placed by the pointer with the same offsets.
+  // Pressed again: turned, scaled and its nozzle under the finger again.
   for (int pick = 0; pick < 2; ++pick) {
     pointTo({600, 300});
     syringe->activate();
     EXPECT_DOUBLE_EQ(syringe->rotation(), 135);
     EXPECT_DOUBLE_EQ(syringe->scaleX(), 0.8);
-    const double w = syringe->width();
-    EXPECT_NEAR(syringe->x(), 600 - w / 2, 1e-9);
-    EXPECT_NEAR(syringe->y(), 300 + w / 2, 1e-9);
+    EXPECT_NEAR(syringe->getPoint().x, 600, 1e-9);
+    EXPECT_NEAR(syringe->getPoint().y, 300, 1e-9);
     EXPECT_FALSE(syringe->isIdle || syringe->isAnimating || syringe->isActive);
     syringe->deactivate();
     EXPECT_DOUBLE_EQ(syringe->rotation(), 0);
@@ -89,7 +88,8 @@ TEST_F(SnappingToolsTest, TheThermometerReadsInTheMouthThenShowsTheReadingAndFad
     const rt::Point p = part("hotspot")->localToGlobal({0, 0});
     return rt::Point{p.x / kScale, p.y / kScale};
   };
-  EXPECT_EQ(thermometer->getPoint(), (rt::Point{300, 200}));
+  EXPECT_NEAR(tipOnStage().x, 300, 1e-9) << "the bulb under the finger";
+  EXPECT_NEAR(tipOnStage().y, 200, 1e-9);
   EXPECT_FALSE(part("hotspot")->visible());
   EXPECT_DOUBLE_EQ(part("barMask")->scaleX(), 0.02);
 
@@ -158,14 +158,14 @@ TEST_F(SnappingToolsTest, ASecondAnimateChangesNothingAndGivesNoSecondReport) {
   }
 }
 
-// The cooler and the syringe are placed off the pointer; following keeps that offset rather than
-// jumping their origin under the finger.
+// The thermometer is placed off the pointer, by its bulb; following keeps that offset rather
+// than jumping its origin under the finger.
 TEST_F(SnappingToolsTest, TheOffsetSetAtThePickIsKeptWhileFollowing) {
   for (const char* key :
        {ToolsEnum::COOLER_TOOL, ToolsEnum::SERINGE_TOOL, ToolsEnum::THERMO_TOOL}) {
     const auto tool = pick(key, {300, 200});
     const rt::Point offset{tool->x() - 300, tool->y() - 200};
-    if (key != std::string(ToolsEnum::THERMO_TOOL)) {
+    if (key == std::string(ToolsEnum::THERMO_TOOL)) {
       EXPECT_GT(std::hypot(offset.x, offset.y), 5) << key;
     }
     pointTo({450, 260});

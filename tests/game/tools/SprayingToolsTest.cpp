@@ -41,7 +41,7 @@ TEST_F(SprayingToolsTest, FramesCycleDownTheCounterIncludingTheFrameOfItsReset) 
     const auto tool = pick<SprayingTool>(c.key);
     ASSERT_EQ(tool->frames().size(), c.frames) << c.key;
     EXPECT_EQ(shownFrame(*tool), -1) << c.key << ": nothing before the first update";
-    EXPECT_FALSE(tool->getHotspot()->visible()) << c.key;
+    EXPECT_EQ(tool->getHotspot()->alpha(), 0) << c.key << ": the hotspot draws nothing";
     std::vector<int> shown;
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
       tool->update(0.03);
@@ -132,11 +132,13 @@ TEST_F(SprayingToolsTest, TheShineSprayAndTheBlowerWorkAtTheirHotspot) {
     const auto tool = pick<SprayingTool>(c.key, {400, 300});
     const auto hotspot = tool->getHotspot();
     ASSERT_TRUE(hotspot) << c.key;
+    const rt::Point origin{tool->x(), tool->y()};
     const rt::Point expected =
-        c.atHotspot ? rt::Point{400 + hotspot->x(), 300 + hotspot->y()} : rt::Point{400, 300};
-    EXPECT_EQ(tool->getPoint(), expected) << c.key;
+        c.atHotspot ? rt::Point{origin.x + hotspot->x(), origin.y + hotspot->y()} : origin;
+    EXPECT_NEAR(tool->getPoint().x, expected.x, 1e-9) << c.key;
+    EXPECT_NEAR(tool->getPoint().y, expected.y, 1e-9) << c.key;
     if (c.atHotspot) {
-      EXPECT_NE(tool->getPoint(), (rt::Point{400, 300})) << c.key;
+      EXPECT_NE(tool->getPoint(), origin) << c.key;
     }
     tool->deactivate();
     layer(Displayer::TOOLS_LAYER)->removeChildren();

@@ -8,12 +8,13 @@
 #include "tools/BandageList.h"
 
 // One bandage of several pieces wrapped round "bandagesHotspot": each piece placed over it joins
-// "bandagesContainer" at scale 2 and glides to the container's origin in 0.5 s, with
-// "sound.plaster". Promises:
+// "bandagesContainer" and glides in 0.5 s, with "sound.plaster", to its band of the place that
+// "ghostBandages" shows: the pieces in turn from the top down, each as wide as that place (and
+// tall enough that the bands close up). Promises:
 // - getBandages is the same shared list on every call;
 // - no piece, or a point off the hotspot: nothing placed, nothing counted;
 // - only the last piece sends bandagingDone (the hotspot's id), "quest.quest_bandages" and,
-//   0.3 s later, a burst at the container; pieces beyond the last are placed and count nothing;
+//   0.3 s later, a burst on the bandage area; pieces beyond the last are placed and count nothing;
 // - "ghostBandages", hidden at construction, shows where the bandage goes.
 class BandagesComponent : public ConditionComponent {
  public:
@@ -38,4 +39,5 @@ class BandagesComponent : public ConditionComponent {
   std::shared_ptr<rt::DisplayObject> hotspot_, ghost_;
   std::shared_ptr<rt::Container> container_;
   int remaining_ = 0;
+  int total_ = 0;
 };

@@ -15,6 +15,6 @@ ToolContact::Answer BruiseComponent::doHeal(rt::Point point) {
   report(QuestEnum::QUEST_DISINFECTION);
   bruiseHealed.dispatch();
   bruiseDone.dispatch(BRUISE_ID);
-  burstLater(1.5, eye_->x(), eye_->y());
+  burstOn(*eye_, 1.5);
   return ToolContact::snapPoint(*eye_);
 }

@@ -54,7 +54,7 @@ bool CageComponent::doSnap(const rt::DisplayObject& hotspot) {
         SoundBootstrap::SOUND_BREAK_LOCK,
         {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
     if (--remaining_ == 0) {
-      burst(lock.hotspot->x(), lock.hotspot->y());
+      burstOn(*lock.hotspot);
       rt::anim::delayedCall(0.7, {std::static_pointer_cast<CageComponent>(shared_from_this()),
                                   &CageComponent::openCage});
       report(QuestEnum::QUEST_CAGE);

@@ -50,8 +50,7 @@ void ChipBandagesComponent::doBandaging(rt::Point point, int part,
   placePiece(*container_, piece, point, 1, {hotspot->x(), hotspot->y()});
   const bool counted = remaining_ > 0;
   if (counted) --remaining_;
-  if (counted && remaining_ % 3 == 0)
-    burstLater(0.3, container_->x() + hotspot->x(), container_->y() + hotspot->y());
+  if (counted && remaining_ % 3 == 0) burstOn(*hotspot, 0.3);
   bandagingDone.dispatch(hotspot->id());
   if (counted && remaining_ == 0) report(QuestEnum::QUEST_BANDAGES);
 }

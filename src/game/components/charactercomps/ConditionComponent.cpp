@@ -25,6 +25,19 @@ std::vector<std::shared_ptr<rt::DisplayObject>> ConditionComponent::numbered(
   return found;
 }
 
+rt::Point ConditionComponent::middleOf(const rt::DisplayObject& part) const {
+  const rt::Rect b = part.getBounds(character.get());
+  return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+void ConditionComponent::burstOn(const rt::DisplayObject& part, double seconds) {
+  const rt::Point at = middleOf(part);
+  if (seconds > 0)
+    burstLater(seconds, at.x, at.y);
+  else
+    burst(at.x, at.y);
+}
+
 void ConditionComponent::burstLater(double seconds, double x, double y) {
   rt::anim::delayedCall(seconds, {std::static_pointer_cast<ConditionComponent>(shared_from_this()),
                                   &ConditionComponent::burst, x, y});

@@ -33,4 +33,7 @@ class ConditionComponent : public GenericCharacterComponent {
   void reopen(const std::string& quest) { questFailed.dispatch(quest); }
   void burst(double x, double y) { showParticles.dispatch(x, y); }
   void burstLater(double seconds, double x, double y);
+  // A burst on the part, at the middle of what it spans in the look, wherever its origin is.
+  void burstOn(const rt::DisplayObject& part, double seconds = 0);
+  rt::Point middleOf(const rt::DisplayObject& part) const;
 };

@@ -32,7 +32,7 @@ void CreamComponent::applyCream(const rt::DisplayObject& hotspot) {
     rt::tween::to(cream.inside, 0.2, {{"scaleX", 1}}, {.delay = 0.5, .ease = rt::ease::elasticOut});
     const auto self = std::static_pointer_cast<CreamComponent>(shared_from_this());
     rt::anim::delayedCall(0.4, {self, &CreamComponent::bloop});
-    burstLater(0.7, cream.clip->x(), cream.clip->y());
+    burstOn(*cream.clip, 0.7);
     cream.healed = true;
     creamDone.dispatch(i < blisters_.size() ? blisters_[i]->id() : "blister_" + std::to_string(i));
     if (--remaining_ == 0) {

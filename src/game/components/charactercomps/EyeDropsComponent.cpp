@@ -39,7 +39,7 @@ void EyeDropsComponent::doSnap() {
                 {.delay = 2.5,
                  .ease = rt::ease::sineIn,
                  .onComplete = {self, &EyeDropsComponent::dropsDone}});
-  burstLater(2.8, 225, 225);
+  burstOn(*eyesRed_, 2.8);
 }
 
 void EyeDropsComponent::dropsDone() {

@@ -49,10 +49,13 @@ void GalleryComponent::showAtOnce(const std::shared_ptr<rt::DisplayObject>& item
   item->setVisible(true);
 }
 
-// At the outfit's centre: the burst belongs on the clothes, wherever the outfit clip sits.
+// At the middle of the item shown: the burst belongs on the clothes, wherever the art puts the
+// outfit clip's origin.
 void GalleryComponent::burst() {
-  showParticles.dispatch(character->x() + character->width() / 2,
-                         character->y() + character->height() / 2);
+  if (!holds(index_)) return;
+  const rt::DisplayObject* look = character->parent();
+  const rt::Rect b = items_[static_cast<std::size_t>(index_)]->getBounds(look);
+  showParticles.dispatch(b.x + b.width / 2, b.y + b.height / 2);
 }
 
 void GalleryComponent::showNextItem() {

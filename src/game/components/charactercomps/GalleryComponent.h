@@ -10,7 +10,7 @@
 // … up to the first missing number, at most one shown. Promises:
 // - it starts with nothing shown, at index −1;
 // - showNextItem steps −1, 0, 1, …, last, −1, …: each item it shows is revealed from white over
-//   0.7 s and bursts at the outfit's centre (coordinates of the outfit clip's parent); the step
+//   0.7 s and bursts at that item's middle (coordinates of the outfit clip's parent); the step
 //   past the last takes everything off, with no burst;
 // - showItem shows the given item at once, without reveal or burst; −1 (or a number the clip has
 //   no item for) takes everything off and leaves the index as it was.

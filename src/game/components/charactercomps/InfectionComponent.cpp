@@ -25,7 +25,7 @@ void InfectionComponent::doHeal(rt::Point point) {
       // At exactly half alpha a spot is clean, so it fades too rather than staying half seen.
       if (clip->alpha() <= CLEAN && !spot.isBeingCleaned) {
         rt::tween::to(clip, 0.5, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
-        burst(clip->x(), clip->y());
+        burstOn(*clip);
         spot.isBeingCleaned = true;
       }
     }

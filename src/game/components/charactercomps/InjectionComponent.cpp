@@ -14,7 +14,7 @@ ToolContact::Answer InjectionComponent::doInjection(rt::Point point) {
   for (auto& wound : wounds_) {
     if (wound.healed || !ToolContact::shapeTest(*wound.clip, point)) continue;
     rt::tween::to(wound.clip, 0.5, {{"alpha", 0}}, {.ease = rt::ease::sineIn});
-    burstLater(0.6, wound.clip->x(), wound.clip->y());
+    burstOn(*wound.clip, 0.6);
     wound.healed = true;
     injected_ = true;
     injectionDone.dispatch(wound.id);

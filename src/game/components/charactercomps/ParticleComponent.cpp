@@ -14,8 +14,10 @@ ParticleComponent::~ParticleComponent() {
 
 void ParticleComponent::init() {
   renderer_ = rt::make<rt::ParticleRenderer>();
-  defaultX_ = character->width() / 2;
-  defaultY_ = character->height() / 2;
+  // The middle of the look, wherever its art puts the origin.
+  const rt::Rect b = character->getBounds(character.get());
+  defaultX_ = b.x + b.width / 2;
+  defaultY_ = b.y + b.height / 2;
 }
 
 void ParticleComponent::addEmitter(std::shared_ptr<rt::Emitter> emitter) {

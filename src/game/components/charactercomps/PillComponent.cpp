@@ -70,7 +70,7 @@ void PillComponent::startPoop() {
 }
 
 void PillComponent::endPoopOut() {
-  burst(mouth_->x(), mouth_->y());
+  burstOn(*mouth_);
   action.dispatch(false);
   bodyNormal_->setVisible(true);
   bodyPoo_->setVisible(false);

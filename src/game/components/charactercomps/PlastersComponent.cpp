@@ -18,6 +18,8 @@ constexpr Design DESIGNS[] = {{"plaster_view_0", 69, 68},   {"plaster_view_1", 1
                               {"plaster_view_4", 69, 178},  {"plaster_view_5", 159, 178},
                               {"plaster_view_6", 259, 178}, {"plaster_view_7", 349, 178}};
 
+// Wider and taller than a wound by a margin, so a laid plaster hides it.
+constexpr double PLASTER_LAID = 0.65;
 }  // namespace
 
 PlastersComponent::PlastersComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
@@ -57,9 +59,10 @@ void PlastersComponent::doBandaging(rt::Point point,
   Wound& wound = wounds_[*index];
   const auto& clip = wound.clip;
   wound.healed = true;
-  placePiece(*container_, plaster, point, 0.5, {clip->x(), clip->y()});
+  // Laid a little larger than the wound, so it covers it.
+  placePiece(*container_, plaster, point, PLASTER_LAID, {clip->x(), clip->y()});
   bandagingDone.dispatch(clip->id());
   rt::tween::to(plaster, 0.5, {{"rotation", clip->rotation()}}, {.ease = rt::ease::sineInOut});
-  burstLater(0.5, clip->x(), clip->y());
+  burstOn(*clip, 0.5);
   if (remaining_ > 0 && --remaining_ == 0) report(QuestEnum::QUEST_PLASTERS);
 }

@@ -19,6 +19,6 @@ ToolContact::Answer PoopComponent::wrapPoop(rt::Point point) {
 }
 
 void PoopComponent::endPoop() {
-  burst(mouth_->x(), mouth_->y());
+  burstOn(*mouth_);
   report(QuestEnum::QUEST_POOP);
 }

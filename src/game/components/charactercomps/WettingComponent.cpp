@@ -44,7 +44,7 @@ void WettingComponent::doWash(const rt::DisplayObject& hotspot) {
     rt::tween::to(
         clip, 0.5, {{"autoAlpha", 0}},
         {.ease = rt::ease::sineIn, .onComplete = [c = clip.get()] { c->removeFromParent(); }});
-    burstLater(0.3, clip->x(), clip->y());
+    burstOn(*clip, 0.3);
     it = dirt_.erase(it);
     if (dirt_.empty()) {
       report(QuestEnum::QUEST_DIRT);
@@ -61,9 +61,8 @@ void WettingComponent::doWash(const rt::DisplayObject& hotspot) {
 }
 
 void WettingComponent::doWipe(rt::Point point) {
-  const bool allClear =
-      wipeSpots(wetness_, point, wipeSound_.get(), WIPE_VOLUME,
-                [this](const WipeSpot& spot) { burst(spot.clip->x(), spot.clip->y()); });
+  const bool allClear = wipeSpots(wetness_, point, wipeSound_.get(), WIPE_VOLUME,
+                                  [this](const WipeSpot& spot) { burstOn(*spot.clip); });
   if (!allClear) return;
   report(QuestEnum::QUEST_WET);
   wetComplete_ = true;

@@ -43,5 +43,5 @@ void WhiskersComponent::springBack(int index) {
       {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
   if (!std::ranges::all_of(whiskers_, &Whisker::isStraight)) return;
   report(QuestEnum::QUEST_WHISKERS);
-  burstLater(0.2, 200, 200);
+  burstOn(*whisker.clip, 0.2);
 }

@@ -11,7 +11,7 @@ void WipingComponent::init() {
 
 void WipingComponent::doWipe(rt::Point point) {
   const bool allClear = wipeSpots(rheum_, point, sound_.get(), 1, [this](const WipeSpot& spot) {
-    burst(spot.clip->x(), spot.clip->y());
+    burstOn(*spot.clip);
     unlockDone.dispatch(spot.id);
   });
   if (!allClear) return;

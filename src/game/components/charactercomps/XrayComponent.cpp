@@ -1,8 +1,10 @@
 #include "components/charactercomps/XrayComponent.h"
 
+#include <string>
 #include <utility>
 
 #include "data/QuestEnum.h"
+#include "runtime/anim/Tween.h"
 
 XrayComponent::XrayComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
                              std::vector<std::shared_ptr<rt::Clip>> views,
@@ -31,11 +33,17 @@ ToolContact::Answer XrayComponent::doXray(rt::Point point) {
   if (!index) return std::nullopt;
   auto& bone = bones_[*index];
   bone.xrayed = true;
+  lastXrayed_ = static_cast<int>(*index);
   xrayDone.dispatch(bone.hotspot->id());
   return ToolContact::snapPoint(*bone.hotspot);
 }
 
 void XrayComponent::completeXray() {
+  if (lastXrayed_ >= 0) {
+    if (const auto mark = character->getChildByName("fracture_" + std::to_string(lastXrayed_)))
+      rt::tween::to(mark, 0.6, {{"autoAlpha", 0}}, {.ease = rt::ease::sineOut});
+    lastXrayed_ = -1;
+  }
   if (--remaining_ != 0) return;
   report(QuestEnum::QUEST_XRAY);
   bonesFixed_ = true;

@@ -14,8 +14,10 @@
 // - canXray makes the first bone area under the point not yet x-rayed the current one; doXray
 //   marks it x-rayed, sends xrayDone with its id and answers its snap point (none when no such
 //   area lies under the point);
-// - completeXray counts one bone fixed; the last reports "quest.quest_xray", and areBonesFixed
-//   turns true once the report's receivers have run; later calls report nothing.
+// - completeXray counts one bone fixed and fades the look's fracture mark of the bone last x-rayed
+//   ("fracture_N", N its place in the list), where the art has one; the last reports
+//   "quest.quest_xray", and areBonesFixed turns true once the report's receivers have run; later
+//   calls report nothing.
 class XrayComponent : public ConditionComponent {
  public:
   XrayComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
@@ -43,5 +45,6 @@ class XrayComponent : public ConditionComponent {
   std::vector<Bone> bones_;
   int remaining_;
   int current_ = 0;
+  int lastXrayed_ = -1;
   bool bonesFixed_ = false;
 };

@@ -201,6 +201,9 @@ void LevelSelectState::exit() {
   // a highlight would grow a button of a map no longer shown.
   rt::anim::killDelayedCallsTo(levelSelect, &ScrollableLevelSelect::scrollTo);
   if (currentBtn) rt::anim::killDelayedCallsTo(currentBtn, &LevelSelectButton::doHighlight);
+  // The saved-pet panel drops in and goes back up on its own tweens, which end with the visit.
+  if (savedPanel) rt::tween::killTweensOf(savedPanel);
+  savedPanel.reset();
   if (!levelSelect->scrollable) {
     levelSelect->stopShowCase();
     scrollShowcaseDone = false;

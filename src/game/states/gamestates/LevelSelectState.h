@@ -25,7 +25,7 @@ class Tutorial;
 //   hint shows;
 // - leaving gives input back to the ui layer and the map, grounds the helicopter and marks that
 //   the gallery was entered from here; no listener of the visit stays on the map, the helicopter
-//   or the buttons, and no pan or highlight it started is still waiting.
+//   or the buttons, and no pan, highlight or drop of the saved-pet panel it started goes on.
 class LevelSelectState : public rt::State {
  public:
   static constexpr const char* SAVED_PANEL_KEY = "panel.saved_panel_view";

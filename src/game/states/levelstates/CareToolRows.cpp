@@ -53,8 +53,6 @@ using T = ToolsEnum;
 using Turn = CareToolTurn;
 using Release = CareToolRow::Release;
 
-// A leftward move of the hammer between two frames longer than this swings it.
-constexpr double HAMMER_STROKE = 25;
 // The cage cutter opens again this long after each snap.
 constexpr double CUTTER_REOPEN = 0.2;
 // The pliers' tray slides away before the put-away.
@@ -169,7 +167,7 @@ const CareToolRow kRows[] = {
            auto* tool = t.as<HammerTool>();
            if (!tool) return false;
            const auto p = t.point();
-           if (p.x - t.lastPoint().x < -HAMMER_STROKE && !tool->isAnimating) {
+           if (tool->swipes(p, t.dt()) && !tool->isAnimating) {
              t.stopHint();
              tool->animate();
              const auto ice = t.part<IcebergComponent>(T::ICEBERG_COMPONENT);
