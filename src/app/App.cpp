@@ -87,8 +87,10 @@ int runHeadless(const AppOptions& options, const EntryBuilder& buildEntry) {
   const auto actions = readScript(options);
   if (!actions) return 2;
   setUpRuntime(options);
-  rt::HeadlessHost host(options.width.value_or(kDefaultWidth),
-                        options.height.value_or(kDefaultHeight), options.dpi.value_or(kDefaultDpi));
+  const rt::StageFit fit =
+      stageOnScreen(options.width.value_or(kDefaultWidth), options.height.value_or(kDefaultHeight));
+  rt::HeadlessHost host(fit.width, fit.height, options.dpi.value_or(kDefaultDpi));
+  host.setScreen(fit);
   addRuntimeFrameSteps(host.loop(), true);
   addArtCheck(host.loop(), true);
   try {
@@ -111,13 +113,14 @@ int runWindowed(const AppOptions& options, const EntryBuilder& buildEntry) {
   if (!actions) return 2;
   std::string error;
   auto window = rt::WindowHost::open(
-      {options.width, options.height, options.dpi, options.fullscreen}, &error);
+      {options.width, options.height, options.dpi, options.fullscreen, kNarrowestStage}, &error);
   if (!window) {
     std::cerr << error << "\n";
     return 1;
   }
   setUpRuntime(options);
   rt::HeadlessHost host(window->stageWidth(), window->stageHeight(), window->dpi());
+  host.setScreen(window->screen());
   rt::FrameLoop& loop = host.loop();
   addRuntimeFrameSteps(loop, false);
   addArtCheck(loop, false);
@@ -176,7 +179,7 @@ ScriptCommands scriptCommands() {
     args.expect(1, "FILE.png");
     return [path = args.word(0)](ScriptRun& run) {
       std::string error;
-      if (!rt::writeStageShot(*run.host.stage(), path, &error))
+      if (!rt::writeScreenShot(*run.host.stage(), run.host.screen(), path, &error))
         throw std::runtime_error("shot " + printable(path, 200) + ": " + error);
     };
   });

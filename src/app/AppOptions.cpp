@@ -68,7 +68,7 @@ std::variant<AppOptions, int> parseOptions(int argc, const char* const* argv) {
   cli.add_option("--data-dir", o.dataDir, "Folder of the save record, logs and snapshots");
   cli.add_flag("--verbose", o.verbose, "Write debug lines to stderr");
   cli.add_option("--script", o.script, "Run the commands of this file");
-  cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+  cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen (Esc leaves full screen)");
   cli.add_option("--assets", o.assetsDir, "Folder of the art and sound");
   cli.add_option("--art-sheet", artSheet, "Draw every art class to OUT.png, optionally by PREFIX")
       ->expected(1, 2);

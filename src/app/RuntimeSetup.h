@@ -1,9 +1,17 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/host/FrameLoop.h"
 
 namespace app {
+
+// The game lays out for landscape screens of 4:3 or wider; a portrait or square screen shows a
+// 4:3 stage as wide as the screen, between two bands.
+inline constexpr double kNarrowestStage = 4.0 / 3.0;
+inline rt::StageFit stageOnScreen(int screenWidth, int screenHeight) {
+  return rt::StageFit::onScreen(screenWidth, screenHeight, kNarrowestStage);
+}
 
 // Points the runtime's process-wide services at what this run uses: the random seed, the data
 // folder (analytics, snapshots, URL opening), the sound device, and the text and off-screen

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "MossmendGame.h"
 #include "components/display/MobileSplashScreen.h"
@@ -100,7 +101,9 @@ void Main::resizeAndCenter() {
   const double w = std::max(stage.fullScreenWidth(), stage.fullScreenHeight());
   const double h = std::min(stage.fullScreenWidth(), stage.fullScreenHeight());
   config->measureScreen(w, h);
-  DisplayUtils::computeRescaleFactors(w, h, stage.dpi());
+  // The corner buttons are sized by the whole screen's diagonal, bands included.
+  DisplayUtils::computeRescaleFactors(w, h, stage.dpi(),
+                                      std::hypot(stage.screenWidth(), stage.screenHeight()));
   DisplayUtils::determineHDScreen(rt::operatingSystemName());
   if (preloader) preloader->resize();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "GameTest.h"
+#include "app/RuntimeSetup.h"
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
 #include "data/Blueprint_SD.h"
@@ -20,12 +22,16 @@
 // the host's virtual frames; for testing one piece of the game without the whole start-up.
 class GameStageTest : public GameTest {
  protected:
-  void startStage(int width, int height) {
+  // A screen of that size; one narrower than 4:3 shows a 4:3 stage as wide as it, as the game does.
+  void startStage(int screenWidth, int screenHeight) {
+    const rt::StageFit fit = app::stageOnScreen(screenWidth, screenHeight);
+    const int width = fit.width, height = fit.height;
     host = std::make_unique<rt::HeadlessHost>(width, height, 132);
+    host->setScreen(fit);
     rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
     AssetFactory::setBlueprint(Blueprint_SD::getInstance());
     AppData::getInstance()->measureScreen(width, height);
-    DisplayUtils::computeRescaleFactors(width, height, 132);
+    DisplayUtils::computeRescaleFactors(width, height, 132, std::hypot(screenWidth, screenHeight));
     sound = std::make_shared<rt::RecordingBackend>();
     rt::SoundManager::getInstance().setBackend(sound);
     SoundBootstrap::getInstance();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameTest.h"
 
 #include "data/AppData.h"
@@ -94,6 +96,34 @@ TEST_F(ScreenGeometryTest, InterfaceScaleFollowsTheDiagonalWithItsJumps) {
   EXPECT_NEAR(DisplayUtils::INTERFACE_SCALE, 0.61875, 1e-5);
   DisplayUtils::computeRescaleFactors(1024, 768, 1280 / 6.988);
   EXPECT_NEAR(DisplayUtils::INTERFACE_SCALE, 0.8586, 1e-4);
+}
+
+// A 768x1024 screen at 132 dpi (9.697 inches) shows a 768x576 stage: the corner buttons are sized
+// by the whole screen, a fingertip by the stage's pixels (7 mm is 36.4 of them, 48.5 units).
+TEST_F(ScreenGeometryTest, ALetterboxedStageTakesTheWholeScreensDiagonal) {
+  DisplayUtils::computeRescaleFactors(768, 576, 132, std::hypot(768, 1024));
+  EXPECT_NEAR(DisplayUtils::INTERFACE_SCALE, 6 / (1280 / 132.0), 1e-9);
+  EXPECT_NEAR(DisplayUtils::FINGERTIP, 7 / 25.4 * 132 / 0.75, 1e-9);
+  DisplayUtils::computeRescaleFactors(768, 576, 132);
+  EXPECT_NEAR(DisplayUtils::INTERFACE_SCALE, 6 / (960 / 132.0), 1e-9);
+}
+
+// 7 mm of the glass in design units, on the phones and the tablet the game is sized for.
+TEST_F(ScreenGeometryTest, AFingertipIsSevenMillimetresOfTheScreen) {
+  struct Case {
+    int width, height;
+    double dpi, units;
+  };
+  const Case cases[] = {
+      {800, 480, std::hypot(800, 480) / 4.3, 95.7},
+      {2400, 1080, std::hypot(2400, 1080) / 6.4, 80.6},
+      {2732, 2048, 264, 27.3},
+      {1024, 768, 0, 26.5},
+  };
+  for (const auto& c : cases) {
+    DisplayUtils::computeRescaleFactors(c.width, c.height, c.dpi);
+    EXPECT_NEAR(DisplayUtils::FINGERTIP, c.units, 0.05) << c.width << "x" << c.height;
+  }
 }
 
 TEST_F(ScreenGeometryTest, NoScreenIsHighResolution) {

@@ -19,6 +19,9 @@ Lamp::Lamp(rt::CreateKey)
       offButton_(part(*picture_, "offButton")),
       lights_(part(*picture_, "lights")) {
   AssetFactory::enableInput(*picture_);
+  // The switch is drawn far smaller than a fingertip.
+  onButton_->setFingertip(true);
+  offButton_->setFingertip(true);
   turnOn();
   addChild(picture_);
   setPosition((AppData::NEW_WIDTH - WIDTH) / 2, TOP);

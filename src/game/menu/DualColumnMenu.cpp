@@ -1,5 +1,7 @@
 #include "menu/DualColumnMenu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/AppData.h"
@@ -117,6 +119,8 @@ void DualColumnMenu::animateIn() {
   }
   shuttersContainer_->setVisible(true);
   if (menuList_) menuList_->initList();
+  for (std::size_t slot = 0; slot < items.size() && slot < SLOTS; ++slot)
+    items[slot]->setPressBox(slotBox(static_cast<int>(slot), *items[slot]));
   for (std::size_t slot = 0; slot < items.size() && slot < SLOTS; ++slot) {
     items[slot]->setVisible(true);
     if (items[slot]->restricted())
@@ -125,6 +129,21 @@ void DualColumnMenu::animateIn() {
       shutters_[slot]->openWindow();
   }
   lockCollections();
+}
+
+// An icon is drawn smaller than its slot, and smaller than a fingertip on a phone: the whole
+// slot's picture takes the press, each row ending where the next one's begins.
+rt::Rect DualColumnMenu::slotBox(int slot, const rt::DisplayObject& item) const {
+  const auto& shutters = *shuttersContainer_;
+  rt::Rect box = shutters_[static_cast<std::size_t>(slot)]->getBounds(&shutters);
+  if ((slot + 1) % PER_COLUMN != 0) {
+    const rt::Rect next = shutters_[static_cast<std::size_t>(slot + 1)]->getBounds(&shutters);
+    box = rt::Rect::of(box.x, box.y, box.width, std::min(box.bottom(), next.y) - box.y);
+  }
+  const rt::Point from = item.globalToLocal(shutters.localToGlobal({box.x, box.y}));
+  const rt::Point to = item.globalToLocal(shutters.localToGlobal({box.right(), box.bottom()}));
+  return rt::Rect::of(std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                      std::abs(to.y - from.y));
 }
 
 void DualColumnMenu::animateOut() {

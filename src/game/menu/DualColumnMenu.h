@@ -63,6 +63,7 @@ class DualColumnMenu : public rt::Container {
  private:
   void onMenuItemClicked(const std::string& id);
   void placeColumns();
+  rt::Rect slotBox(int slot, const rt::DisplayObject& item) const;
   void playWindowSound();
   std::shared_ptr<BasicListItem> current() const;
 

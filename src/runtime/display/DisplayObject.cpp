@@ -67,6 +67,8 @@ void DisplayObject::copyPropertiesTo(DisplayObject& out) const {
   out.visible_ = visible_;
   out.mouseEnabled_ = mouseEnabled_;
   out.pointerThrough_ = pointerThrough_;
+  out.fingertip_ = fingertip_;
+  out.pressBox_ = pressBox_;
   out.name_ = name_;
   out.id_ = id_;
   out.artKey_ = artKey_;

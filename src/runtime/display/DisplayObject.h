@@ -123,6 +123,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setPointerThrough(bool v) { pointerThrough_ = v; }
   PointerSignals& pointer();
   bool hasPointerSignals() const { return pointer_ != nullptr; }
+  // Where else presses land on this object, as if drawn there, though nothing is drawn and its
+  // bounds do not grow (findPointerTarget): a rectangle of its own space, which counts while it
+  // shows any content.
+  const std::optional<Rect>& pressBox() const { return pressBox_; }
+  void setPressBox(std::optional<Rect> box) { pressBox_ = box; }
+  // Whether its presses reach at least a fingertip of the screen on each side (the stage's
+  // fingertipPixels), centred on its press box or else its bounds, where they are smaller.
+  bool fingertip() const { return fingertip_; }
+  void setFingertip(bool on) { fingertip_ = on; }
 
   Signal<>& addedToStage() { return addedToStage_; }
   Signal<>& removedFromStage() { return removedFromStage_; }
@@ -198,6 +207,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible_ = true;
   bool mouseEnabled_ = true;
   bool pointerThrough_ = false;
+  bool fingertip_ = false;
+  std::optional<Rect> pressBox_;
   std::string name_, id_, artKey_;
   Tint tint_;
   ColorMultiplier colorMultiplier_;

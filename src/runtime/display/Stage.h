@@ -17,7 +17,17 @@ class Stage : public Container {
   // The full-screen size of the device; the same as the stage on the desktop.
   int fullScreenWidth() const { return width_; }
   int fullScreenHeight() const { return height_; }
+  // The whole screen the stage shows on, bands included, in the same pixels: the stage's own size
+  // unless the host letterboxes it.
+  int screenWidth() const { return screenWidth_ > 0 ? screenWidth_ : width_; }
+  int screenHeight() const { return screenHeight_ > 0 ? screenHeight_ : height_; }
+  void setScreenSize(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
   double dpi() const { return dpi_; }
+  // 7 mm of this screen in stage pixels, the least a child's fingertip can aim at; a screen that
+  // does not say its DPI counts as a desktop monitor's 96.
+  double fingertipPixels() const { return fingertipPixelsAt(dpi_); }
+  static double fingertipPixelsAt(double dpi) { return kFingertipMm / 25.4 * (dpi > 0 ? dpi : 96); }
+  static constexpr double kFingertipMm = 7;
   void setSize(int width, int height) { width_ = width, height_ = height; }
   void setDpi(double dpi) { dpi_ = dpi; }
 
@@ -40,6 +50,7 @@ class Stage : public Container {
   int width_;
   int height_;
   double dpi_;
+  int screenWidth_ = 0, screenHeight_ = 0;
   Point pointer_;
   bool pointerDown_ = false;
   Signal<> enterFrame_, resized_, activated_, deactivated_;

@@ -30,7 +30,7 @@ Point along(const std::vector<Point>& path, double fraction) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(int width, int height, double dpi)
-    : loop_(make<Stage>(width, height, dpi)) {
+    : loop_(make<Stage>(width, height, dpi)), screen_{width, height, 0, 0, width, height} {
   setRuntimeClock([this] { return std::llround(time() * 1000.0); });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/StageFit.h"
 #include "runtime/host/FrameLoop.h"
 
 namespace rt {
@@ -28,6 +29,12 @@ class HeadlessHost {
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   const std::shared_ptr<Stage>& stage() const { return loop_.stage(); }
+  // The screen the stage shows on, for pictures of the whole screen: the stage itself unless set.
+  const StageFit& screen() const { return screen_; }
+  void setScreen(const StageFit& fit) {
+    screen_ = fit;
+    stage()->setScreenSize(fit.screenWidth, fit.screenHeight);
+  }
   FrameLoop& loop() { return loop_; }
   void addFrameStep(FrameLoop::FrameStep step, FramePhase phase = FramePhase::Clocks) {
     loop_.addFrameStep(std::move(step), phase);
@@ -63,6 +70,7 @@ class HeadlessHost {
   void runOneFrame(double seconds, bool longFrame);
 
   FrameLoop loop_;
+  StageFit screen_;
   FrameRunner runner_;
   long shortFrames_ = 0;  // counted, not summed, so the time stays exact
   double longFrameSeconds_ = 0;

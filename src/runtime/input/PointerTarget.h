@@ -17,6 +17,9 @@ namespace rt {
 //   drawn content under the point, its own or any descendant's (those that take no events
 //   included), is the target; content of objects that take no events lets the search go on
 //   beneath it, so a layer with input off lets presses through;
+// - an object that takes events is also hit within its press box and, when it asks for a
+//   fingertip, within a fingertip-sized box about its centre (moved onto the stage where it would
+//   reach past an edge, as far as the object's own bounds allow), while it shows any content;
 // - the stage is the target when nothing else is.
 std::shared_ptr<DisplayObject> findPointerTarget(Stage& stage, Point stagePoint);
 

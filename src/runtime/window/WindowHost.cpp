@@ -9,6 +9,7 @@
 
 #include "runtime/device/Log.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/StageFit.h"
 #include "runtime/render/CairoText.h"
 #include "runtime/render/Damage.h"
 #include "runtime/render/Renderer.h"
@@ -59,6 +60,7 @@ struct WindowHost::Impl {
   std::unique_ptr<SDL_Texture, TextureDeleter> texture;
   bool onSurface = false;  // shown on the window's own surface, with no renderer or texture
   int stageWidth = kDefaultWidth, stageHeight = kDefaultHeight;
+  StageFit screen;
   double dpi = 0;
   bool running = true;
   bool started = false;
@@ -116,6 +118,14 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
           break;
         default:
           break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) running = false;
+      if (e.key.keysym.sym == SDLK_ESCAPE &&
+          (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window.get(), 0);
+        exposed = true;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -188,11 +198,16 @@ void WindowHost::Impl::showOnTexture(const Damage& changed) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
   const Letterbox box = Letterbox::fit(stageWidth, stageHeight, outW, outH);
-  const SDL_Rect target{static_cast<int>(box.left), static_cast<int>(box.top),
-                        static_cast<int>(box.width + 0.5), static_cast<int>(box.height + 0.5)};
+  const Letterbox::IntRect t = box.target();
+  const SDL_Rect target{t.x, t.y, t.width, t.height};
   SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer.get());
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
+  for (const Letterbox::Bar& bar : box.bars()) {
+    const SDL_Rect from{bar.from.x, bar.from.y, bar.from.width, bar.from.height};
+    const SDL_Rect to{bar.to.x, bar.to.y, bar.to.width, bar.to.height};
+    SDL_RenderCopy(renderer.get(), texture.get(), &from, &to);
+  }
   SDL_RenderPresent(renderer.get());
 }
 
@@ -217,24 +232,30 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
 
   SDL_Rect display{0, 0, kDefaultWidth, kDefaultHeight};
   SDL_GetDisplayBounds(0, &display);
+  int windowWidth = kDefaultWidth, windowHeight = kDefaultHeight;
   if (options.width && options.height) {
-    impl->stageWidth = *options.width;
-    impl->stageHeight = *options.height;
+    windowWidth = *options.width;
+    windowHeight = *options.height;
   } else if (options.fullscreen) {
-    impl->stageWidth = display.w;
-    impl->stageHeight = display.h;
+    windowWidth = display.w;
+    windowHeight = display.h;
   }
-  float ddpi = 0;
-  impl->dpi = options.dpi                                          ? *options.dpi
-              : SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 ? ddpi
-                                                                   : 0;
+  const StageFit fit = StageFit::onScreen(windowWidth, windowHeight, options.narrowest);
+  impl->stageWidth = fit.width;
+  impl->stageHeight = fit.height;
+  impl->screen = fit;
 
   impl->onSurface = !rendersOnGpu();
   if (impl->onSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   impl->window.reset(SDL_CreateWindow("Mossmend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      impl->stageWidth, impl->stageHeight, flags));
+                                      windowWidth, windowHeight, flags));
+  float ddpi = 0;
+  if (options.dpi)
+    impl->dpi = *options.dpi;
+  else if (impl->window && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0)
+    impl->dpi = ddpi / impl->letterbox().scale;
   if (impl->onSurface && impl->window && !SDL_GetWindowSurface(impl->window.get()))
     impl->onSurface = false;
   if (impl->window && !impl->onSurface)
@@ -263,6 +284,12 @@ int WindowHost::stageHeight() const {
 }
 double WindowHost::dpi() const {
   return impl_->dpi;
+}
+bool WindowHost::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+StageFit WindowHost::screen() const {
+  return impl_->screen;
 }
 
 void WindowHost::showError(const std::string& message) const {

@@ -7,13 +7,18 @@
 
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageFit.h"
 
 namespace rt {
 
 struct WindowOptions {
   std::optional<int> width, height;  // --size; else the display's size when full screen
-  std::optional<double> dpi;         // --dpi; else the display's (0 when it does not say)
+  // --dpi, the stage's; else the display's (0 when it does not say) over the scale the stage is
+  // shown at, so the stage's pixels measure what they show on the glass
+  std::optional<double> dpi;
   bool fullscreen = false;
+  // A window narrower than this (width / height) shows a stage of this shape, between bands.
+  double narrowest = 0;
 };
 
 enum class PointerPhase { Press, Move, Release };
@@ -28,8 +33,9 @@ enum class PointerPhase { Press, Move, Release };
 //   the share of the screen redrawn;
 // - mouse and the first finger of a touch are one pointer in stage pixels, mapped through the
 //   letterbox; mouse events that SDL makes up from touches are dropped, so nothing comes twice;
+// - the bars beside a letterboxed stage carry on its edge rows or columns;
 // - losing focus or being minimised reports inactive once; regaining it reports active once;
-// - closing the window ends run().
+// - Esc leaves full screen; closing the window or Ctrl+Q ends run().
 class WindowHost {
  public:
   struct Handlers {
@@ -48,6 +54,9 @@ class WindowHost {
   int stageWidth() const;
   int stageHeight() const;
   double dpi() const;
+  bool fullscreen() const;
+  // Where the stage shows when the window opens: the window's size and the stage's place in it.
+  StageFit screen() const;
 
   // Runs frames until the window is closed or quit() is called.
   void run(const Stage& stage, const Handlers& handlers);

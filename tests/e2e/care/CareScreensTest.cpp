@@ -38,7 +38,8 @@ TEST_P(CareScreens, EveryLevelPlaysFromTheMapToTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CareScreens,
                          ::testing::Values(Screen{1920, 1080}, Screen{2732, 2048},
-                                           Screen{2400, 1080}, Screen{800, 480}),
+                                           Screen{2400, 1080}, Screen{800, 480}, Screen{768, 1024},
+                                           Screen{1000, 1000}),
                          [](const ::testing::TestParamInfo<Screen>& param) {
                            return "s" + param.param.name();
                          });

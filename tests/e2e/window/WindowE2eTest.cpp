@@ -156,6 +156,40 @@ TEST(WindowE2eTest, ClickChangesTheBoxAndClosingExitsCleanly) {
   fs::remove_all(dir);
 }
 
+// Keys as a keyboard types them, into the window that has the focus.
+void typeInto(const std::string& xdo, const std::string& id, const std::string& keys) {
+  run(xdo + "windowfocus --sync " + id);
+  run(xdo + "key " + keys);
+}
+
+TEST(WindowE2eTest, EscLeavesFullScreenAndCtrlQQuits) {
+  if (!onPath("Xvfb") || !onPath("xdotool"))
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs both)";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const fs::path dir = fs::temp_directory_path() / ("window-e2e-keys-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path before = dir / "before.png", left = dir / "left-fullscreen.png";
+  const pid_t box = spawn({WINDOW_BOX_PATH, before.string(), left.string(), "fullscreen"},
+                          {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(box, 0);
+  const std::string xdo = "DISPLAY=" + display.name() + " timeout 10 xdotool ";
+  const std::string window = run(xdo + "search --sync --name '^Mossmend$' | head -n1");
+  ASSERT_FALSE(window.empty()) << "no window titled Mossmend appeared";
+  ASSERT_TRUE(waitForFile(before, 10s));
+  const std::string id = window.substr(0, window.find('\n'));
+
+  typeInto(xdo, id, "Escape");
+  EXPECT_TRUE(waitForFile(left, 10s)) << "Esc did not leave full screen";
+  EXPECT_EQ(waitFor(box, 300ms), -1) << "Esc does not quit";
+
+  typeInto(xdo, id, "ctrl+q");
+  const int status = waitFor(box, 10s);
+  if (status < 0) kill(box, SIGKILL), waitpid(box, nullptr, 0);
+  EXPECT_EQ(status, 0) << "Ctrl+Q quits";
+  fs::remove_all(dir);
+}
+
 TEST(WindowE2eTest, WithoutADisplayItSaysSoAndExitsOne) {
   const fs::path dir =
       fs::temp_directory_path() / ("window-e2e-nodisplay-" + std::to_string(getpid()));

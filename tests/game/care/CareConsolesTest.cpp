@@ -165,10 +165,12 @@ TEST_F(CareConsolesTest, TheBandageConsoleStandsWholeAndCentredOnEveryShape) {
   struct Shape {
     int width, height;
   };
-  const Shape shapes[] = {{1024, 768}, {1920, 1080}, {2732, 2048}, {2400, 1080}, {800, 480}};
+  const Shape shapes[] = {{1024, 768}, {1920, 1080}, {2732, 2048}, {2400, 1080},
+                          {800, 480},  {768, 1024},  {1000, 1000}};
   for (const auto& shape : shapes) {
     const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
     restartOn(shape.width, shape.height);
+    const int width = host->stage()->stageWidth(), height = host->stage()->stageHeight();
     enterRoom(PUPPY);
     cleanInfection();
     take(T::BANDAGE_TOOL);
@@ -181,9 +183,9 @@ TEST_F(CareConsolesTest, TheBandageConsoleStandsWholeAndCentredOnEveryShape) {
     const auto bounds = panel->getBounds(nullptr);
     EXPECT_GE(bounds.x, 0) << name;
     EXPECT_GE(bounds.y, 0) << name;
-    EXPECT_LE(bounds.x + bounds.width, shape.width) << name;
-    EXPECT_LE(bounds.y + bounds.height, shape.height) << name;
-    const auto shot = rt::renderToImage(*host->stage(), shape.width, shape.height, 0);
+    EXPECT_LE(bounds.x + bounds.width, width) << name;
+    EXPECT_LE(bounds.y + bounds.height, height) << name;
+    const auto shot = rt::renderToImage(*host->stage(), width, height, 0);
     std::string error;
     EXPECT_TRUE(rt::writePng(*shot, (folder / ("bandage_" + name + ".png")).string(), &error))
         << error;

@@ -432,11 +432,13 @@ bool overlap(const rt::Rect& a, const rt::Rect& b) {
 TEST_F(CareFinaleTest, TheCheckAndTheFinalButtonsStandClearOnEveryShape) {
   const auto folder = std::filesystem::path(::testing::TempDir()) / "care_finale";
   std::filesystem::create_directories(folder);
-  const Shape shapes[] = {{1024, 768}, {1920, 1080}, {2732, 2048}, {2400, 1080}, {800, 480}};
+  const Shape shapes[] = {{1024, 768}, {1920, 1080}, {2732, 2048}, {2400, 1080},
+                          {800, 480},  {768, 1024},  {1000, 1000}};
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name());
     restart();
     startStage(shape.width, shape.height);
+    const int width = host->stage()->stageWidth(), height = host->stage()->stageHeight();
     host->addFrameStep(
         [this](double dt) {
           if (level) level->update(dt);
@@ -453,14 +455,14 @@ TEST_F(CareFinaleTest, TheCheckAndTheFinalButtonsStandClearOnEveryShape) {
         if (shown(*i)) taken.push_back(i->view()->getBounds(nullptr));
       for (const char* key : keys) {
         const auto b = button(key)->getBounds(nullptr);
-        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= shape.width && b.bottom() <= shape.height)
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= width && b.bottom() <= height)
             << phase << ": " << key << " cut off, at " << b.x << "," << b.y << " " << b.width << "x"
             << b.height;
         for (const auto& other : taken)
           EXPECT_FALSE(overlap(b, other)) << phase << ": " << key << " collides";
         taken.push_back(b);
       }
-      const auto shot = rt::renderToImage(*host->stage(), shape.width, shape.height, 0);
+      const auto shot = rt::renderToImage(*host->stage(), width, height, 0);
       std::string error;
       EXPECT_TRUE(rt::writePng(
           *shot, (folder / (std::string(phase) + "_" + shape.name() + ".png")).string(), &error))

@@ -28,10 +28,12 @@ class CareRoomShowTest : public GameStageTest {};
 TEST_F(CareRoomShowTest, EveryRoomStandsWithItsShelfAndLampOnEveryShape) {
   const auto folder = std::filesystem::path(::testing::TempDir()) / "care_rooms";
   std::filesystem::create_directories(folder);
-  const Shape shapes[] = {{1024, 768}, {1920, 1080}, {2400, 1080}, {800, 480}, {2732, 2048}};
+  const Shape shapes[] = {{1024, 768},  {1920, 1080}, {2400, 1080}, {800, 480},
+                          {2732, 2048}, {768, 1024},  {1000, 1000}};
   for (const Shape& shape : shapes) {
     restart();
     startStage(shape.width, shape.height);
+    const int width = host->stage()->stageWidth(), height = host->stage()->stageHeight();
     const auto levels = LevelCreator().getLevels();
     for (const auto& generic : levels) {
       const auto level = std::dynamic_pointer_cast<CareLevel>(generic);
@@ -65,13 +67,13 @@ TEST_F(CareRoomShowTest, EveryRoomStandsWithItsShelfAndLampOnEveryShape) {
       host->tap(at);
       EXPECT_TRUE(lamp->isTurnedOn()) << level->id() << " on " << shape.name();
 
-      const auto shot = rt::renderToImage(*host->stage(), shape.width, shape.height, 0);
+      const auto shot = rt::renderToImage(*host->stage(), width, height, 0);
       std::string error;
       EXPECT_TRUE(rt::writePng(
           *shot, (folder / (level->id().substr(6) + "_" + shape.name() + ".png")).string(), &error))
           << error;
-      for (int y : {0, shape.height - 1})
-        for (int x : {0, shape.width - 1})
+      for (int y : {0, height - 1})
+        for (int x : {0, width - 1})
           EXPECT_EQ(shot->at(x, y) >> 24, 0xFFu)
               << level->id() << " on " << shape.name() << ": the room covers the corners";
     }

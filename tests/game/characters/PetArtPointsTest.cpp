@@ -244,4 +244,20 @@ TEST_F(PetArtPointsTest, TheBandageLaidHidesTheWoundOfItsLeg) {
   }
 }
 
+// The stars a pet bursts without a spot of their own, and the shower of the cure, start at the
+// middle of its look: on the pet, sick and cured.
+TEST_F(PetArtPointsTest, TheMiddleOfEachLookWhereItsOwnStarsBurstLiesOnThePet) {
+  for (const auto& pet : pets()) {
+    const auto built = build(pet);
+    for (const char* look : {"sick", "healthy"}) {
+      const auto clip = first(*built, look);
+      ASSERT_TRUE(clip) << pet.name << ": " << look;
+      const bool shown = clip->visible();
+      clip->setVisible(true);
+      EXPECT_TRUE(inkNear(*clip, *built, middle(*built, *clip), 2)) << pet.name << ": " << look;
+      clip->setVisible(shown);
+    }
+  }
+}
+
 }  // namespace

@@ -52,7 +52,9 @@ GameHarness::GameHarness(Options options)
     : options_(freshProcess(std::move(options))),
       dataFolder_(options_.dataFolder.empty() ? newDataFolder() : options_.dataFolder),
       ownsFolder_(options_.dataFolder.empty()),
-      host_(options_.width, options_.height, options_.dpi) {
+      host_(app::stageOnScreen(options_.width, options_.height).width,
+            app::stageOnScreen(options_.width, options_.height).height, options_.dpi) {
+  host_.setScreen(app::stageOnScreen(options_.width, options_.height));
   rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
   app::setUpRuntime(appOptions(dataFolder_));
   sound_ =

@@ -25,6 +25,7 @@
 class GameHarness {
  public:
   struct Options {
+    // The screen; one narrower than 4:3 shows a 4:3 stage as wide as it, as the game does.
     int width = 1024;
     int height = 768;
     double dpi = 132;

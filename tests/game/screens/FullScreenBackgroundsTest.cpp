@@ -32,8 +32,10 @@ struct Shape {
   int width, height;
   std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
-// From the 4:3 tablet to the 20:9 phone.
-constexpr Shape kShapes[] = {{1024, 768}, {2732, 2048}, {1920, 1080}, {2400, 1080}, {800, 480}};
+// From the 4:3 tablet to the 20:9 phone, and the upright tablet and square screen, which show a
+// 4:3 stage between two bands.
+constexpr Shape kShapes[] = {{1024, 768}, {2732, 2048}, {1920, 1080}, {2400, 1080},
+                             {800, 480},  {768, 1024},  {1000, 1000}};
 
 GameHarness::Options on(const Shape& shape) {
   return {.width = shape.width, .height = shape.height, .dpi = 132, .dataFolder = {}};
@@ -54,7 +56,8 @@ TEST(FullScreenBackgrounds, EveryScreenIsCoveredToBothSidesOnEveryShape) {
     GameHarness h(on(c));
     const std::string size = c.name();
     const auto look = [&](const std::string& screen) {
-      const auto shot = rt::renderToImage(h.stage(), c.width, c.height, 0);
+      const auto shot =
+          rt::renderToImage(h.stage(), h.stage().stageWidth(), h.stage().stageHeight(), 0);
       std::string error;
       EXPECT_TRUE(rt::writePng(*shot, (folder / (screen + "_" + size + ".png")).string(), &error))
           << error;
@@ -87,7 +90,9 @@ TEST(FullScreenBackgrounds, TheCoverSceneryStandsClearOfTheTitleAndTheButtons) {
   for (const Shape& c : kShapes) {
     GameHarness h(on(c));
     h.startToCover();
-    const rt::Rect screen{0, 0, static_cast<double>(c.width), static_cast<double>(c.height)};
+    const int width = h.stage().stageWidth();
+    const rt::Rect screen{0, 0, static_cast<double>(width),
+                          static_cast<double>(h.stage().stageHeight())};
     const auto background =
         std::dynamic_pointer_cast<rt::Container>(h.findByArtKey("CoverBackground"));
     ASSERT_NE(background, nullptr);
@@ -99,7 +104,7 @@ TEST(FullScreenBackgrounds, TheCoverSceneryStandsClearOfTheTitleAndTheButtons) {
       const auto piece = background->getChildByName(name);
       ASSERT_NE(piece, nullptr) << name;
       const auto b = piece->getBounds(nullptr);
-      const bool whollyOn = b.x >= 0 && b.right() <= c.width;
+      const bool whollyOn = b.x >= 0 && b.right() <= width;
       EXPECT_TRUE(whollyOn || !b.intersects(screen)) << name << " cut by an edge on " << c.name();
       for (const auto& [what, r] : fronts)
         EXPECT_EQ(clash(name, b, what, r), "") << c.name();

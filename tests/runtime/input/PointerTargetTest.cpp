@@ -136,3 +136,92 @@ TEST(PointerTarget, TransformedContentIsHitWhereItIsDrawn) {
 }
 
 }  // namespace
+
+// At 132 dpi a fingertip (7 mm) is 36.4 stage pixels: a 10-pixel button centred on (105, 105)
+// takes presses out to 18.2 pixels from its centre on each side, whatever its parent's scale.
+TEST(PointerTarget, AFingertipButtonTakesPressesOverAFingertipOfTheScreen) {
+  struct Case {
+    const char* what;
+    double parentScale;
+    bool inputOn, visible;
+    double x, y;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"its drawing", 1, true, true, 105, 105, "button"},
+      {"beside it, within the fingertip", 1, true, true, 105 + 17.5, 105, "button"},
+      {"below it, within the fingertip", 1, true, true, 105, 105 - 17.5, "button"},
+      {"past the fingertip", 1, true, true, 105 + 19, 105, "below"},
+      {"diagonally past the fingertip", 1, true, true, 105 + 17, 105 + 19, "below"},
+      {"scaled down parent: the same stage pixels", 0.5, true, true, 52.5 + 17.5, 52.5, "button"},
+      {"scaled down parent, past the fingertip", 0.5, true, true, 52.5 + 19, 52.5, "below"},
+      {"input off", 1, false, true, 105 + 10, 105, "below"},
+      {"hidden", 1, true, false, 105 + 10, 105, "below"},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    s.stage->addChild(Scene::box("below", 0, 0, 400, 400));
+    auto parent = Scene::group("parent");
+    parent->setScale(c.parentScale);
+    parent->setMouseEnabled(false);
+    auto button = Scene::group("button");
+    button->addChild(Scene::box("drawing", 100, 100, 10, 10));
+    button->setMouseChildren(false);
+    button->setFingertip(true);
+    button->setMouseEnabled(c.inputOn);
+    button->setVisible(c.visible);
+    parent->addChild(button);
+    s.stage->addChild(parent);
+    EXPECT_EQ(targetName(s, c.x, c.y), c.target) << c.what;
+  }
+}
+
+TEST(PointerTarget, AFingertipNeverCoversWhatIsDrawnAboveIt) {
+  Scene s;
+  auto button = Scene::box("button", 100, 100, 10, 10);
+  button->setFingertip(true);
+  s.stage->addChild(button);
+  s.stage->addChild(Scene::box("above", 115, 95, 20, 20));
+  EXPECT_EQ(targetName(s, 118, 105), "above");
+  EXPECT_EQ(targetName(s, 105, 90), "button");
+}
+
+TEST(PointerTarget, AScreenThatDoesNotSayItsDpiCountsAsADesktopMonitor) {
+  Scene s;
+  s.stage->setDpi(0);
+  auto button = Scene::box("button", 100, 100, 10, 10);
+  button->setFingertip(true);
+  s.stage->addChild(button);
+  // 7 mm at 96 dpi: 26.5 pixels.
+  EXPECT_EQ(targetName(s, 105 + 13, 105), "button");
+  EXPECT_EQ(targetName(s, 105 + 14, 105), "stage");
+}
+
+TEST(PointerTarget, APressBoxTakesPressesWhileTheObjectShowsSomething) {
+  Scene s;
+  auto item = Scene::group("item");
+  item->setPressBox(rt::Rect::of(-50, -50, 100, 100));
+  item->setPosition(200, 200);
+  s.stage->addChild(item);
+  EXPECT_EQ(targetName(s, 160, 240), "stage") << "an empty item takes nothing";
+  item->addChild(Scene::box("picture", -5, -5, 10, 10));
+  EXPECT_EQ(targetName(s, 160, 240), "item");
+  EXPECT_EQ(targetName(s, 260, 200), "stage");
+  EXPECT_EQ(item->getBounds(nullptr).width, 10) << "the box is not in the bounds";
+}
+
+// A button in a corner keeps a whole fingertip on the screen: what would grow past the edge is
+// moved back onto the stage, though never so far that the button's own drawing is left out.
+TEST(PointerTarget, AFingertipAtTheEdgeIsMovedOntoTheScreen) {
+  Scene s;  // 800x600 at 132 dpi: 36.4 pixels
+  auto corner = Scene::box("corner", 0, 0, 10, 10);
+  corner->setFingertip(true);
+  s.stage->addChild(corner);
+  EXPECT_EQ(targetName(s, 36, 36), "corner");
+  EXPECT_EQ(targetName(s, 38, 5), "stage");
+  auto right = Scene::box("right", 790, 300, 10, 10);
+  right->setFingertip(true);
+  s.stage->addChild(right);
+  EXPECT_EQ(targetName(s, 800 - 36, 305), "right");
+  EXPECT_EQ(targetName(s, 800 - 38, 305), "stage");
+}

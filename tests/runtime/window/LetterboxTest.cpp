@@ -36,6 +36,30 @@ TEST(LetterboxTest, PointsOnTheBarsFallOutsideTheStage) {
   EXPECT_GT(box.toStage({1910, 300}).x, 1024);
 }
 
+// A 768x576 stage in a 768x1024 window: a 224-row bar above filled with the stage's top row, one
+// below with its bottom row; a wider window gets columns beside the frame instead.
+TEST(LetterboxTest, TheBarsCarryOnTheFramesNearestEdge) {
+  const auto tall = rt::Letterbox::fit(768, 576, 768, 1024).bars();
+  ASSERT_EQ(tall.size(), 2u);
+  EXPECT_EQ(tall[0].from.y, 0);
+  EXPECT_EQ(tall[0].from.height, 1);
+  EXPECT_EQ(tall[0].to.y, 0);
+  EXPECT_EQ(tall[0].to.height, 224);
+  EXPECT_EQ(tall[0].to.width, 768);
+  EXPECT_EQ(tall[1].from.y, 575);
+  EXPECT_EQ(tall[1].to.y, 800);
+  EXPECT_EQ(tall[1].to.height, 224);
+
+  const auto wide = rt::Letterbox::fit(1024, 768, 1920, 768).bars();
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(wide[0].from.width, 1);
+  EXPECT_EQ(wide[0].to.width, 448);
+  EXPECT_EQ(wide[1].from.x, 1023);
+  EXPECT_EQ(wide[1].to.x, 1472);
+
+  EXPECT_TRUE(rt::Letterbox::fit(1024, 768, 2048, 1536).bars().empty());
+}
+
 TEST(LetterboxTest, AnEmptyWindowOrStageDoesNotDivideByZero) {
   for (const auto& box :
        {rt::Letterbox::fit(1024, 768, 0, 0), rt::Letterbox::fit(0, 0, 800, 600)}) {

@@ -49,7 +49,8 @@ void StartState::placeButtons() {
 
   const auto parents = ui->getButton(GenericUI::FOR_PARENTS_BUTTON);
   ui->setButtonPos(GenericUI::FOR_PARENTS_BUTTON,
-                   credits->x() + credits->width() / 2 + parents->width() / 2 + MARGIN,
+                   credits->x() + credits->width() / 2 + parents->width() / 2 +
+                       DisplayUtils::fingerGap(credits->width(), parents->width(), MARGIN),
                    credits->y());
   ui->showButton(GenericUI::FOR_PARENTS_BUTTON, Displayer::UI_LAYER);
 

@@ -46,10 +46,15 @@ bool showScaled(SDL_Window* window, SDL_Surface& surface, const Image& frame) {
   if (!source) return false;
   SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
   const Letterbox box = Letterbox::fit(frame.width, frame.height, surface.w, surface.h);
-  SDL_Rect target{static_cast<int>(box.left), static_cast<int>(box.top),
-                  static_cast<int>(box.width + 0.5), static_cast<int>(box.height + 0.5)};
+  const Letterbox::IntRect t = box.target();
+  SDL_Rect target{t.x, t.y, t.width, t.height};
   SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
   SDL_BlitScaled(source.get(), nullptr, &surface, &target);
+  for (const Letterbox::Bar& bar : box.bars()) {
+    SDL_Rect from{bar.from.x, bar.from.y, bar.from.width, bar.from.height};
+    SDL_Rect to{bar.to.x, bar.to.y, bar.to.width, bar.to.height};
+    SDL_BlitScaled(source.get(), &from, &surface, &to);
+  }
   return SDL_UpdateWindowSurface(window) == 0;
 }
 

@@ -1,5 +1,6 @@
 // A box on a WindowHost that turns from coral to grass when pressed. Writes the stage to
-// BEFORE.png once the first frame is shown and to AFTER.png on the release after a press.
+// BEFORE.png once the first frame is shown and to AFTER.png on the release after a press. With
+// "fullscreen", a 640x480 window opens in full screen and AFTER.png is written when it leaves it.
 #include <cstdio>
 #include <string>
 
@@ -9,12 +10,15 @@
 #include "runtime/window/WindowHost.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: window_box BEFORE.png AFTER.png\n");
+  if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "fullscreen")) {
+    std::fprintf(stderr, "usage: window_box BEFORE.png AFTER.png [fullscreen]\n");
     return 2;
   }
+  rt::WindowOptions options;
+  if (argc == 4)
+    options = {.width = 640, .height = 480, .dpi = {}, .fullscreen = true, .narrowest = 0};
   std::string error;
-  auto host = rt::WindowHost::open({}, &error);
+  auto host = rt::WindowHost::open(options, &error);
   if (!host) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -43,9 +47,12 @@ int main(int argc, char** argv) {
       shot(argv[2]);
     }
   };
+  bool full = host->fullscreen();
   handlers.frame = [&](double) {
     if (!shownFirst) shot(argv[1]);
     shownFirst = true;
+    if (full && !host->fullscreen()) shot(argv[2]);
+    full = host->fullscreen();
   };
   host->run(stage, handlers);
   return 0;

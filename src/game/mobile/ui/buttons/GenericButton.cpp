@@ -20,6 +20,8 @@ GenericButton::GenericButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture)
   addChild(container);
   container->addChild(view);
   view->setVisible(true);
+  // A child's fingertip needs a bigger target than many pictures are drawn on a phone.
+  setFingertip(true);
   isActive(true);
 }
 

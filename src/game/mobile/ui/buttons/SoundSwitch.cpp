@@ -26,6 +26,7 @@ SoundSwitch::SoundSwitch(rt::CreateKey, const std::string& onArt, const std::str
   addChild(offPicture);
   onPicture->setVisible(true);
   offPicture->setVisible(false);
+  setFingertip(true);
 }
 
 void SoundSwitch::init() {

@@ -11,4 +11,6 @@ WindowControl::WindowControl(const std::string& className, bool wholeOffsets) {
   if (wholeOffsets) dx = std::trunc(dx), dy = std::trunc(dy);
   picture->setPosition(dx, dy);
   addChild(picture);
+  // The close controls are drawn a few millimetres wide on a phone: too small for a fingertip.
+  setFingertip(true);
 }
