@@ -126,7 +126,8 @@ class SnapCamTest : public GameStageTest {
                              rt::Matrix::translation(pet()->x(), pet()->y()));
   }
   // Pixels that the pet alone covers fully and the picture shows otherwise; `opaque` counts the
-  // pixels compared.
+  // pixels compared. A soft shade over the fur blends with one rounding on a clear picture and
+  // another over the room, so a channel may differ by one.
   static int petMismatches(const rt::Image& picture, const rt::Image& alone, int* opaque) {
     int wrong = 0;
     *opaque = 0;
@@ -135,7 +136,11 @@ class SnapCamTest : public GameStageTest {
         const std::uint32_t p = alone.at(x, y);
         if (p >> 24 != 0xFF) continue;
         ++*opaque;
-        wrong += p == picture.at(x, y) ? 0 : 1;
+        int apart = 0;
+        for (const int shift : {0, 8, 16})
+          apart = std::max(apart, std::abs(static_cast<int>(p >> shift & 0xFF) -
+                                           static_cast<int>(picture.at(x, y) >> shift & 0xFF)));
+        wrong += apart > 1 ? 1 : 0;
       }
     return wrong;
   }

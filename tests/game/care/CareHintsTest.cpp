@@ -15,6 +15,7 @@
 #include "components/charactercomps/PillComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "components/tutorial/Tutorial.h"
+#include "components/ui/GenericUI.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "runtime/display/Stage.h"
@@ -248,9 +249,9 @@ TEST_F(CareHintsTest, ThePoopBagShowsTheWayOnlyOnceTheDroppingsAreOut) {
   }
 }
 
-// After the cure the dress-up hint comes 2 s later, once: a hint shown sooner by the idle
-// countdown is stopped then and nothing follows, and a collection pressed first cancels it.
-TEST_F(CareHintsTest, TheDressUpHintComesTwoSecondsAfterTheCureOnce) {
+// After the cure the dress-up hint comes 2 s later at the first collection, also over a hint
+// the idle countdown brought sooner; a collection pressed first cancels it.
+TEST_F(CareHintsTest, TheDressUpHintComesTwoSecondsAfterTheCure) {
   enum class Before { Nothing, IdleHint, CollectionPress };
   for (const auto before : {Before::Nothing, Before::IdleHint, Before::CollectionPress}) {
     const std::string what = before == Before::Nothing    ? "left alone"
@@ -263,21 +264,22 @@ TEST_F(CareHintsTest, TheDressUpHintComesTwoSecondsAfterTheCureOnce) {
     wait(1);
     if (before == Before::IdleHint) {
       idle();
-      expectGestureFrom(level->menu->getItems()[8]->id(), what);
+      EXPECT_TRUE(hand().isShowing) << what;
     }
     if (before == Before::CollectionPress) {
       pressItem(T::CLOTHES_TOOL);
       lift();
     }
     wait(1.1);
-    if (before == Before::Nothing)
-      expectGestureFrom(level->menu->getItems()[8]->id(), what);
-    else
+    if (before == Before::CollectionPress)
       EXPECT_FALSE(hand().isShowing) << what;
+    else
+      expectGestureFrom(level->menu->getItems()[8]->id(), what);
   }
 }
 
-TEST_F(CareHintsTest, TheDressUpHintShowsOncePerDressUpPhase) {
+// The hand comes back for the outfits until one is tried, and then shows the check button.
+TEST_F(CareHintsTest, TheDressUpHintComesBackUntilAnOutfitIsTriedThenShowsCheck) {
   enterRoom(PUPPY);
   for (const auto* quest :
        {Q::QUEST_BUBBLES, Q::QUEST_NO_BUBBLES, Q::QUEST_DIRT, Q::QUEST_WET, Q::QUEST_THERMO,
@@ -288,7 +290,17 @@ TEST_F(CareHintsTest, TheDressUpHintShowsOncePerDressUpPhase) {
   expectGestureFrom(level->menu->getItems()[8]->id(), "the first collection");
   hand().stopTutorial();
   idle();
-  EXPECT_FALSE(hand().isShowing) << "shown once already";
+  expectGestureFrom(level->menu->getItems()[8]->id(), "again, nothing tried yet");
+  pressItem(T::CLOTHES_TOOL);
+  lift();
+  wait(1);
+  hand().stopTutorial();
+  idle();
+  ASSERT_TRUE(hand().isShowing) << "the check button";
+  const auto pressed = watchGesture();
+  ASSERT_FALSE(pressed.empty());
+  const auto check = GenericUI::getInstance()->getButton(GenericUI::CHECK_BUTTON);
+  EXPECT_TRUE(inside(pressed.front(), *check, 2)) << "down on the check button";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr double STAY_UP = 0.5;
 constexpr double FADE = 0.3;
 constexpr double AGAIN = 0.8;
 constexpr double MIN_STEP = 0.12;
+// Strokes faster than this are swipes.
+constexpr double SWIPE_SPEED = 600;
 // The hand lifted off the glass looks a little bigger than the hand pressing it.
 constexpr double LIFTED = 1.15;
 // Turned so the finger points up and to the left, the hand hanging below it.
@@ -163,7 +165,7 @@ void TutorialPointer::gestureLoop(Gesture gesture) {
   for (const auto& step : gesture.path) {
     const double seconds = stepSeconds(at, step);
     // A quick stroke keeps its speed all the way; a slow move eases in and out.
-    const auto ease = step.speed > GESTURE_SPEED ? rt::ease::linear : rt::ease::sineInOut;
+    const auto ease = step.speed > SWIPE_SPEED ? rt::ease::linear : rt::ease::sineInOut;
     rt::tween::to(hand, seconds, {{"x", step.to.x}, {"y", step.to.y}}, {.delay = t, .ease = ease});
     t += seconds;
     at = step.to;

@@ -1,5 +1,7 @@
 #include "states/levelstates/CareState.h"
 
+#include "components/tutorial/Tutorial.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,6 +118,8 @@ bool CareState::consoleAnsweredLate() const {
 }
 
 void CareState::endConsole() {
+  // The hint at the console's choices has done its work.
+  if (tutorial) tutorial->stopTutorial();
   const auto level = level_.lock();
   if (level && !consoleAnsweredLate()) level->menu->unlockMenu();
   // The console's own item, not the shelf's last pressed one: another tool may have been taken
@@ -135,6 +139,7 @@ void CareState::onConsoleClosed() {
 
 void CareState::setBandageColor(std::uint32_t tint, std::optional<std::string>) {
   Displayer::getInstance()->clearLayer(Displayer::CONSOLE_LAYER);
+  if (tutorial) tutorial->stopTutorial();
   const auto level = level_.lock();
   const auto bandage = std::dynamic_pointer_cast<BandageTool>(currentTool);
   if (!level || !bandage || consoleAnsweredLate()) {

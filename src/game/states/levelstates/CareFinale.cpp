@@ -50,7 +50,6 @@ int currentItemOf(const GenericCharacter& pet, const char* component) {
 void CareState::onQuestComplete() {
   const auto level = level_.lock();
   if (!level) return;
-  dressUpTutorialShown = false;
   checkButtonShown = false;
   rt::anim::delayedCall(SHELF_HINT_DELAY, {visit(), &CareState::showShelfTutorial});
   FlurryEvents::logCaringCompleteEvent(level->id());

@@ -77,7 +77,9 @@ const Row* rowOf(const std::string& tool) {
 }
 
 // Rubs stay within reach of a small hand.
-constexpr double RUB_STROKE = 40;
+constexpr double RUB_STROKE = 35;
+// Rubbing is quicker than carrying, still well within a child's reach.
+constexpr double RUB_SPEED = 450;
 constexpr double SWIPE_REACH = 70;
 constexpr int STROKES = 4;
 constexpr double SWIPE_SPEED = 700;
@@ -142,7 +144,7 @@ void rubOver(rt::Point at, double stroke, std::vector<TutorialPointer::Step>& pa
   path.push_back({at});
   for (int i = 0; i < STROKES; ++i) {
     const double side = i % 2 == 0 ? -1 : 1;
-    path.push_back({{at.x + side * stroke, at.y + (i % 2) * 6}});
+    path.push_back({{at.x + side * stroke, at.y + (i % 2) * 6}, RUB_SPEED});
   }
   path.push_back({at});
 }

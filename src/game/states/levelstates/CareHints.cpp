@@ -10,6 +10,7 @@
 #include "components/charactercomps/PillComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "components/tutorial/Tutorial.h"
+#include "components/ui/GenericUI.h"
 #include "data/AppData.h"
 #include "data/ToolsEnum.h"
 #include "data/ToolsManager.h"
@@ -19,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "states/levelstates/CareHintGestures.h"
 #include "states/levelstates/CarePetParts.h"
+#include "states/levelstates/CareToolRow.h"
 #include "tools/BandageTool.h"
 #include "tools/GenericTool.h"
 
@@ -91,7 +93,7 @@ bool colourChosen(const GenericTool* tool) {
 
 void CareState::showTutorial() {
   if (!character) return;
-  if (consoleSelected && colorConsole) {
+  if (consoleSelected && colorConsole && colorConsole->isOnStage() && colorConsole->visible()) {
     if (const auto* choice = firstChoice(*colorConsole)) {
       tutorial->showGesture(carehints::tap(middleOf(*choice)));
       return;
@@ -129,34 +131,49 @@ void CareState::showShelfTutorial() {
   const auto level = level_.lock();
   if (!tutorial || !level || !character) return;
   tutorial->stopTutorial();
-  for (const auto& item : level->menu->getItems()) {
+  // A tool the stage would give back now is not what to take next while something else can be
+  // done first.
+  if (!showShelfItem(*level, true)) showShelfItem(*level, false);
+}
+
+bool CareState::showShelfItem(CareLevel& level, bool skipRefused) {
+  for (const auto& item : level.menu->getItems()) {
     const std::string& key = item->id();
     if (servesAQuest(character, key) && toolDone(character, key)) continue;
     // A shut or blocked item cannot be taken; pointing at it would leave a child pressing in vain.
     if (item->restricted() || item->blocked()) continue;
     const rt::Point at = middleOf(*item);
     if (dynamic_cast<const CollectionItem*>(item.get())) {
-      if (!dressUpTutorialShown) {
+      // Until an outfit is tried the hand shows the first collection; then the check button.
+      if (!checkButtonShown) {
         tutorial->showGesture(carehints::tap(at));
-        dressUpTutorialShown = true;
+      } else if (const auto check = GenericUI::getInstance()->getButton(GenericUI::CHECK_BUTTON);
+                 check && check->visible() && check->isOnStage()) {
+        tutorial->showGesture(carehints::tap(middleOf(*check)));
       }
-      return;
+      return true;
     }
     if (key == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) continue;
     const auto tool = ToolsManager::getInstance()->getTool(key);
+    if (const CareToolRow* row = careToolRow(key); skipRefused && tool && row && row->refused) {
+      CareToolTurn turn(*this, tool);
+      if (row->refused(turn)) continue;
+    }
     // The bandage's and the plaster's first press opens their console; so does the aerosol's.
     const bool opensFirst = (isBandage(key) && !colourChosen(tool.get())) ||
                             key == ToolsEnum::PLASTER_TOOL || key == ToolsEnum::AEROSOL_TOOL;
     const auto gesture =
         opensFirst ? std::nullopt : carehints::useTool(key, at, *character, tool.get());
     tutorial->showGesture(gesture ? *gesture : carehints::tap(at));
-    return;
+    return true;
   }
+  return false;
 }
 
 void CareState::showPickUpHint(const std::string& id) {
   if (!tutorial || !currentTool || !character) return;
-  if (toolDone(character, id) || isBandage(id)) return;
+  // A console's choice comes first; the idle hint shows it.
+  if (toolDone(character, id) || isBandage(id) || consoleSelected) return;
   if (id == ToolsEnum::POOP_BIN_TOOL && !droppingsOut(character)) return;
   // From the finger that holds the tool.
   const auto* stage = character->stage();

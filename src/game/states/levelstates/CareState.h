@@ -101,6 +101,8 @@ class CareState : public rt::State {
   void showShelfTutorial();
   void showPickUpHint(const std::string& id);
   bool showWaitingToolHint();
+  // The walk of the shelf for the next item to take; false when none is shown.
+  bool showShelfItem(CareLevel& level, bool skipRefused);
 
   // Consoles.
   void showColorConsole();
@@ -143,6 +145,5 @@ class CareState : public rt::State {
   double defaultCounter = DEFAULT_COUNTER;
   double toolCounter = DEFAULT_COUNTER;
   std::shared_ptr<Tutorial> tutorial;
-  bool dressUpTutorialShown = false;
   bool checkButtonShown = false;
 };

@@ -54,6 +54,8 @@ void CareState::releaseTool() {
 }
 
 void CareState::deactivateTool() {
+  // A tool put away by its own completion leaves no hint of how to use it behind.
+  if (tutorial) tutorial->stopTutorial();
   if (character) character->checkQuests();
   if (currentTool) {
     currentTool->deactivate();
