@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr const char* MUSIC_GROUP = "music";
-constexpr const char* SFX_GROUP = "sfx";
+constexpr const char* MUSIC_GROUP = SoundBootstrap::MUSIC_GROUP;
+constexpr const char* SFX_GROUP = SoundBootstrap::SFX_GROUP;
 
 rt::SoundGroup& group(const char* name) {
   return *rt::SoundManager::getInstance().group(name);

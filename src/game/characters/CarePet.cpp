@@ -9,13 +9,13 @@
 #include "components/particlefx/BlastCartoonStarsEffect.h"
 #include "components/particlefx/FinalBlastCartoonStarsEffect.h"
 #include "components/particlefx/GalleryBlastCartoonStarsEffect.h"
+#include "data/SoundBootstrap.h"
 #include "data/ToolsEnum.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/particles/ParticleRenderer.h"
 #include "runtime/particles/Position.h"
 #include "runtime/particles/RingZone.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 constexpr std::uint32_t WHITE = 0xFFFFFF;
@@ -144,7 +144,7 @@ void CarePet::showFinalParticles() {
   renderer->addEmitter(emitter);
   emitter->start();
   finalBursts_.push_back(std::move(emitter));
-  const auto sfx = rt::SoundManager::getInstance().group("sfx");
+  const auto sfx = SoundBootstrap::sfx();
   for (const auto& key : {std::string("sound.final_stars"), table_.sound})
     sfx->play(key, {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
 }

@@ -97,6 +97,14 @@ SoundBootstrap::SoundBootstrap(rt::SingletonKey) {
   init();
 }
 
+std::shared_ptr<rt::SoundGroup> SoundBootstrap::sfx() {
+  return rt::SoundManager::getInstance().group(SFX_GROUP);
+}
+
+std::shared_ptr<rt::SoundGroup> SoundBootstrap::music() {
+  return rt::SoundManager::getInstance().group(MUSIC_GROUP);
+}
+
 std::shared_ptr<SoundBootstrap> SoundBootstrap::getInstance() {
   return rt::Singleton<SoundBootstrap>::instance();
 }
@@ -107,9 +115,8 @@ void SoundBootstrap::resetClassState() {
 }
 
 void SoundBootstrap::init() {
-  auto& manager = rt::SoundManager::getInstance();
-  musicGroup = manager.group("music");
-  sfxGroup = manager.group("sfx");
+  musicGroup = music();
+  sfxGroup = sfx();
   // A key without a file of its own in the asset folder plays its synthesized placeholder.
   const auto assets = rt::ArtLibrary::shared().assetFolder();
   for (const auto& effect : effects())

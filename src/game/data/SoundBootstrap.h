@@ -15,6 +15,12 @@
 // - every key is in exactly one group, bound to its asset.
 class SoundBootstrap {
  public:
+  static constexpr const char* SFX_GROUP = "sfx";
+  static constexpr const char* MUSIC_GROUP = "music";
+  // The sound manager's groups of those names, whether or not the sounds are registered yet.
+  static std::shared_ptr<rt::SoundGroup> sfx();
+  static std::shared_ptr<rt::SoundGroup> music();
+
   static constexpr const char* SOUND_CIRCLES = "sound.circles";
   static constexpr const char* SOUND_ON_OFF = "sound.on_off";
   static constexpr const char* SOUND_LEVEL_BUTTON = "sound.level_button";

@@ -1,11 +1,12 @@
 #include "tools/SlidingTray.h"
 
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/Tween.h"
 
 namespace {
-constexpr double kBottom = 768;
+constexpr double kBottom = DESIGN_HEIGHT;
 }
 
 SlidingTray::SlidingTray(const std::string& artKey) : clip_(AssetFactory::getAsset(artKey)) {

@@ -118,6 +118,12 @@ TEST_F(XrayToolTest, EachPartIsFixedByItsTapAndReportsAnActionUntilTheLastComple
     auto* stars = dynamic_cast<BlastCartoonStarsEffect*>(burst->emitter().get());
     EXPECT_DOUBLE_EQ(stars->lifeTime->low(), 0.3);
     EXPECT_DOUBLE_EQ(stars->lifeTime->high(), 0.6);
+    // The stars start on the bone, wherever its picture puts the origin.
+    const auto bone = part(*xray, "brokenBone");
+    EXPECT_TRUE(bone->hitsShape(bone->transformTo(xray->getView().get())
+                                    .inverted()
+                                    .apply(rt::Point{stars->x(), stars->y()})))
+        << found;
     runUntil(tapped, 0.6);
     EXPECT_NEAR(part(*xray, "fixedBone")->alpha(), 1, 1e-9);
     EXPECT_TRUE(part(*xray, "screen")->visible());

@@ -3,14 +3,13 @@
 #include "mobile/utils/RequireChild.h"
 
 #include "data/SoundBootstrap.h"
-#include "runtime/sound/SoundManager.h"
 
 void BarkingComponent::init() {
   mouths_[0] = requireChild(*character, "bark_0", classNameOf(typeid(*this)));
   mouths_[1] = requireChild(*character, "bark_1", classNameOf(typeid(*this)));
   for (const auto& mouth : mouths_)
     mouth->setVisible(false);
-  sound_ = rt::SoundManager::getInstance().group("sfx")->getSound(SoundBootstrap::SOUND_DOG_BARK);
+  sound_ = SoundBootstrap::sfx()->getSound(SoundBootstrap::SOUND_DOG_BARK);
 
   const auto self = std::static_pointer_cast<BarkingComponent>(shared_from_this());
   bark_ = rt::anim::timeline(self, {.paused = true});

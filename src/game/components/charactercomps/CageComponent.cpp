@@ -5,7 +5,6 @@
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -50,9 +49,8 @@ bool CageComponent::doSnap(const rt::DisplayObject& hotspot) {
                     {.delay = 0.2, .ease = rt::ease::sineIn});
     lock.snapped = true;
     unlockDone.dispatch(lock.hotspot->id());
-    rt::SoundManager::getInstance().group("sfx")->play(
-        SoundBootstrap::SOUND_BREAK_LOCK,
-        {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+    SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_BREAK_LOCK,
+                                {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
     if (--remaining_ == 0) {
       burstOn(*lock.hotspot);
       rt::anim::delayedCall(0.7, {std::static_pointer_cast<CageComponent>(shared_from_this()),

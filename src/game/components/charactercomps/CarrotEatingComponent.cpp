@@ -6,7 +6,6 @@
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void CarrotEatingComponent::eatCrumbs(int step) {
 }
 
 void CarrotEatingComponent::bite(int n) {
-  rt::SoundManager::getInstance().group("sfx")->play(CHEWS[n]);
+  SoundBootstrap::sfx()->play(CHEWS[n]);
   mouthEat(1);
   showCarrot(n + 1);
   eatCrumbs(n);

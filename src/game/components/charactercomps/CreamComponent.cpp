@@ -5,7 +5,6 @@
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 void CreamComponent::init() {
   for (const auto& found : numbered("cream_")) {
@@ -45,9 +44,8 @@ void CreamComponent::applyCream(const rt::DisplayObject& hotspot) {
 }
 
 void CreamComponent::bloop() {
-  rt::SoundManager::getInstance().group("sfx")->play(
-      SoundBootstrap::SOUND_CREAM_BLOOP,
-      {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_CREAM_BLOOP,
+                              {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
 }
 
 void CreamComponent::clearAway() {

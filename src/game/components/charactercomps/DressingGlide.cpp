@@ -3,7 +3,6 @@
 #include "components/ToolContact.h"
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 void placePiece(rt::Container& container, const std::shared_ptr<rt::DisplayObject>& piece,
                 rt::Point designPoint, double scale, rt::Point to) {
@@ -12,5 +11,5 @@ void placePiece(rt::Container& container, const std::shared_ptr<rt::DisplayObjec
   container.addChild(piece);
   piece->setScale(scale);
   rt::tween::to(piece, 0.5, {{"x", to.x}, {"y", to.y}}, {.ease = rt::ease::sineInOut});
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_PLASTER);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_PLASTER);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/SoundBootstrap.h"
-#include "runtime/sound/SoundManager.h"
 
 void EatingComponent::init() {
   mouth_ = requireChild(*character, "bark_1", classNameOf(typeid(*this)));
@@ -50,9 +49,8 @@ void EatingComponent::doBark(int) {
 void EatingComponent::eatCrumbs(int step) {
   hideAll();
   crumbs_.at(static_cast<std::size_t>(step))->setVisible(true);
-  rt::SoundManager::getInstance().group("sfx")->play(
-      SoundBootstrap::SOUND_PUPPY_CHEW_ + std::to_string(step),
-      {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_PUPPY_CHEW_ + std::to_string(step),
+                              {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
 }
 
 void EatingComponent::showTongue(int step) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/sound/SoundManager.h"
+#include "data/SoundBootstrap.h"
 
 ParticleComponent::ParticleComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
                                      std::string soundKey)
@@ -32,8 +32,8 @@ void ParticleComponent::showParticles(double x, double y) {
   character->addChild(renderer_);
   emitter_->setPosition(x == DEFAULT_BURST ? defaultX_ : x, y == DEFAULT_BURST ? defaultY_ : y);
   emitter_->start();
-  rt::SoundManager::getInstance().group("sfx")->play(
-      soundKey_, {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+  SoundBootstrap::sfx()->play(soundKey_,
+                              {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
 }
 
 void ParticleComponent::emptied() {

@@ -7,7 +7,6 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void ShoweringComponent::addBubble(rt::Point& point) {
 }
 
 void ShoweringComponent::playBubbleSound() const {
-  const auto sfx = rt::SoundManager::getInstance().group("sfx");
+  const auto sfx = SoundBootstrap::sfx();
   for (const char* key : {SoundBootstrap::SOUND_SOAP_BUBBLE_3, SoundBootstrap::SOUND_SOAP_BUBBLE_2,
                           SoundBootstrap::SOUND_SOAP_BUBBLE})
     if (sfx->isPlaying(key)) return;

@@ -10,7 +10,6 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void TremorsComponent::init() {
   mover_ = shiver_.wholeClip ? std::shared_ptr<rt::DisplayObject>(character) : head_;
   homeX_ = head_->x();
   homeY_ = head_->y();
-  sound_ = rt::SoundManager::getInstance().group("sfx")->getSound(SoundBootstrap::SOUND_TREMOR);
+  sound_ = SoundBootstrap::sfx()->getSound(SoundBootstrap::SOUND_TREMOR);
   step();
 }
 

@@ -6,7 +6,6 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 void WhiskersComponent::init() {
   for (const auto& found : numbered("whisker_")) {
@@ -38,9 +37,8 @@ void WhiskersComponent::springBack(int index) {
   whisker.broken->setVisible(false);
   whisker.fixed->setVisible(true);
   rt::tween::to(whisker.clip, 0.8, {{"scaleX", 1}}, {.ease = rt::ease::elasticOut});
-  rt::SoundManager::getInstance().group("sfx")->play(
-      SoundBootstrap::SOUND_BOING,
-      {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_BOING,
+                              {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
   if (!std::ranges::all_of(whiskers_, &Whisker::isStraight)) return;
   report(QuestEnum::QUEST_WHISKERS);
   burstOn(*whisker.clip, 0.2);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "components/ToolContact.h"
+#include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 constexpr double WIPE = 0.08;
@@ -35,7 +35,7 @@ bool wipeSpots(std::vector<WipeSpot>& spots, rt::Point point, rt::Sound* sound, 
 }
 
 std::shared_ptr<rt::Sound> preparedWipeSound(const std::string& key) {
-  auto sound = rt::SoundManager::getInstance().group("sfx")->getSound(key);
+  auto sound = SoundBootstrap::sfx()->getSound(key);
   if (!sound) return nullptr;
   sound->play({.volume = 1, .startTime = 0, .loops = -1});
   sound->pause();

@@ -2,11 +2,10 @@
 
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 void playEffect(const char* key) {
-  if (const auto sfx = rt::SoundManager::getInstance().group("sfx")) sfx->play(key);
+  if (const auto sfx = SoundBootstrap::sfx()) sfx->play(key);
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 constexpr double DRIVE_TIME = 1;
@@ -18,8 +17,7 @@ ComicCarComponent::ComicCarComponent(rt::CreateKey, std::shared_ptr<rt::DisplayO
     : car_(std::move(car)), skid_(std::move(skid)), shadow_(std::move(shadow)) {}
 
 void ComicCarComponent::resume() {
-  if (const auto sfx = rt::SoundManager::getInstance().group("sfx"))
-    sfx->play(SoundBootstrap::SOUND_CAR_START);
+  if (const auto sfx = SoundBootstrap::sfx()) sfx->play(SoundBootstrap::SOUND_CAR_START);
   // All three make the car's move, so the skid and the shadow stay under it.
   const double dx = -car_->width();
   const rt::tween::Options drive{.ease = rt::ease::cubicIn};

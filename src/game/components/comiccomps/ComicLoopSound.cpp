@@ -1,17 +1,11 @@
 #include "components/comiccomps/ComicLoopSound.h"
 
+#include "data/SoundBootstrap.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/sound/SoundGroup.h"
-#include "runtime/sound/SoundManager.h"
-
-namespace {
-std::shared_ptr<rt::SoundGroup> effects() {
-  return rt::SoundManager::getInstance().group("sfx");
-}
-}  // namespace
 
 void resumeComicLoop(const std::string& key, double volume) {
-  const auto group = effects();
+  const auto group = SoundBootstrap::sfx();
   if (!group) return;
   if (const auto sound = group->getSound(key); sound && sound->isPaused()) {
     sound->resume();
@@ -21,7 +15,7 @@ void resumeComicLoop(const std::string& key, double volume) {
 }
 
 void pauseComicLoop(const std::string& key) {
-  const auto group = effects();
+  const auto group = SoundBootstrap::sfx();
   if (!group) return;
   if (const auto sound = group->getSound(key)) sound->pause();
 }

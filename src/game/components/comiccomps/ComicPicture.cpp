@@ -14,7 +14,6 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 constexpr double START_SCALE = 1.1;
@@ -93,8 +92,7 @@ void ComicPicture::animateIn() {
 void ComicPicture::end() {
   animationComplete.dispatch(id);
   if (id == LAST_PANEL) return;
-  if (const auto sfx = rt::SoundManager::getInstance().group("sfx"))
-    sfx->play(SoundBootstrap::SOUND_SNAPSHOT);
+  if (const auto sfx = SoundBootstrap::sfx()) sfx->play(SoundBootstrap::SOUND_SNAPSHOT);
   rt::tween::to(picture_, FLASH_IN, {{"tint", rt::Tint{WHITE, FLASH_TINT}}},
                 {.ease = rt::ease::quintOut});
   rt::tween::to(picture_, FLASH_OUT, {{"tint", rt::Tint{WHITE, 0}}},

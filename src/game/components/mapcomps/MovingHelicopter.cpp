@@ -8,15 +8,6 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
-
-namespace {
-
-std::shared_ptr<rt::SoundGroup> sfx() {
-  return rt::SoundManager::getInstance().group("sfx");
-}
-
-}  // namespace
 
 void MovingHelicopter::Series::show(std::size_t i) const {
   if (frames.empty()) return;
@@ -72,19 +63,19 @@ void MovingHelicopter::rotorStep() {
 }
 
 void MovingHelicopter::playSound() {
-  sfx()->play(SoundBootstrap::SOUND_HELICOPTER, {.volume = ENGINE_VOLUME,
-                                                 .loops = -1,
-                                                 .allowMultiple = false,
-                                                 .allowInterrupt = true,
-                                                 .seamlessLoop = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_HELICOPTER, {.volume = ENGINE_VOLUME,
+                                                                 .loops = -1,
+                                                                 .allowMultiple = false,
+                                                                 .allowInterrupt = true,
+                                                                 .seamlessLoop = true});
 }
 
 void MovingHelicopter::stopSound() {
-  sfx()->stop(SoundBootstrap::SOUND_HELICOPTER);
+  SoundBootstrap::sfx()->stop(SoundBootstrap::SOUND_HELICOPTER);
 }
 
 void MovingHelicopter::tweenEngineVolume(double volume) const {
-  if (auto engine = sfx()->getSound(SoundBootstrap::SOUND_HELICOPTER))
+  if (auto engine = SoundBootstrap::sfx()->getSound(SoundBootstrap::SOUND_HELICOPTER))
     rt::tween::to(engine, 0.5, {{"volume", &rt::Sound::volume, &rt::Sound::setVolume, volume}});
 }
 
@@ -128,7 +119,7 @@ void MovingHelicopter::ladderStep() {
 }
 
 void MovingHelicopter::playLadderSound() {
-  sfx()->play(SoundBootstrap::SOUND_LADDER);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_LADDER);
 }
 
 void MovingHelicopter::dispatchCompleted() {

@@ -4,6 +4,7 @@
 
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "mobile/ui/UIFactory.h"
 #include "mobile/ui/buttons/CameraRollBtn.h"
 #include "mobile/ui/buttons/CreditsBtn.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kDesignHeight = 768;
 constexpr double kCornerMargin = 10;
 
 std::shared_ptr<Displayer> layers() {
@@ -39,7 +39,7 @@ void block() {
 // Centred on the visible width by the window's measured size at scale 1.
 rt::Point centre(const rt::DisplayObject& window) {
   return {std::floor(AppData::NEW_WIDTH / 2 - window.width() / 2),
-          std::floor(kDesignHeight / 2 - window.height() / 2)};
+          std::floor(DESIGN_HEIGHT / 2 - window.height() / 2)};
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ std::shared_ptr<GenericButton> GenericUI::registerPlainButton(const std::string&
                                                               const std::string& pictureKey) {
   auto button = rt::create<GenericButton>(AssetFactory::getAsset(pictureKey));
   button->setPosition(std::trunc(AppData::NEW_WIDTH - 2.5 * button->width()),
-                      std::trunc(kDesignHeight - button->height() / 2));
+                      std::trunc(DESIGN_HEIGHT - button->height() / 2));
   buttonsDict[key] = button;
   return button;
 }

@@ -5,7 +5,6 @@
 #include "levels/LevelsEnum.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 LevelSelectButton::LevelSelectButton(rt::CreateKey key, std::shared_ptr<rt::Clip> picture,
                                      std::string levelID)
@@ -79,8 +78,7 @@ void LevelSelectButton::onMouseDown(rt::PointerEvent& e) {
 }
 
 void LevelSelectButton::onMouseUp(rt::PointerEvent& e) {
-  if (isPressed)
-    rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_LEVEL_BUTTON);
+  if (isPressed) SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_LEVEL_BUTTON);
   GenericButton::onMouseUp(e);
 }
 

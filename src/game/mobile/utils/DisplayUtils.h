@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/DesignHeight.h"
 #include "runtime/display/Clip.h"
 
 // Class-wide screen values read by the layouts, and the resolution switch.
@@ -14,7 +15,7 @@ class DisplayUtils {
   DisplayUtils() = delete;
 
   static constexpr double ORIGINAL_WIDTH = 1024;
-  static constexpr double ORIGINAL_HEIGHT = 768;
+  static constexpr double ORIGINAL_HEIGHT = DESIGN_HEIGHT;
   static constexpr double MAX_WIDTH = 1388;
 
   // The left margin, in design units, of a 1024-wide area centred on the screen.

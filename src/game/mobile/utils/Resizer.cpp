@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/DesignHeight.h"
 #include "runtime/device/Resets.h"
 #include "runtime/display/Container.h"
 
@@ -13,7 +14,7 @@ std::shared_ptr<Resizer> Resizer::getInstance() {
 }
 
 double Resizer::backgroundScale(int screenHeight) {
-  return std::round(screenHeight / 768.0 * 1000) / 1000;
+  return std::round(screenHeight / DESIGN_HEIGHT * 1000) / 1000;
 }
 
 void Resizer::resizeContentLayer(rt::DisplayObject& contentLayer, const rt::Stage* stage) {

@@ -1,10 +1,9 @@
 #include "states/gamestates/CoverMusic.h"
 
 #include "data/SoundBootstrap.h"
-#include "runtime/sound/SoundManager.h"
 
 void CoverMusic::playUnlessPlaying() {
-  const auto music = rt::SoundManager::getInstance().group("music");
+  const auto music = SoundBootstrap::music();
   if (music->isPlaying(SoundBootstrap::SOUNDTRACK_COVER)) return;
   music->play(SoundBootstrap::SOUNDTRACK_COVER, {.volume = VOLUME,
                                                  .startTime = 0,

@@ -2,13 +2,12 @@
 
 #include "MossmendGame.h"
 #include "data/SoundBootstrap.h"
-#include "runtime/sound/SoundManager.h"
 
 void PlayState::enter() {
   if (const auto game = game_.lock()) game->startLevel();
 }
 
 void PlayState::exit() {
-  rt::SoundManager::getInstance().group("music")->stop(SoundBootstrap::SOUNDTRACK_CARING);
+  SoundBootstrap::music()->stop(SoundBootstrap::SOUNDTRACK_CARING);
   if (const auto game = game_.lock()) game->exitLevel();
 }

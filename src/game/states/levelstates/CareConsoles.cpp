@@ -15,6 +15,7 @@
 #include "components/charactercomps/PlastersComponent.h"
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "levels/CareLevel.h"
@@ -38,7 +39,6 @@ const Colour kColours[] = {
     {72, 184, 0xFF00FF}, {212, 184, 0xFFFF00}, {342, 184, 0x00FFFF},
 };
 
-constexpr double DESIGN_HEIGHT = 768;
 constexpr double PLASTER_ROTATION = -45;
 constexpr double SPENT_ALPHA = 0.5;
 

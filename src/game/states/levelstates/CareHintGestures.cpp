@@ -8,6 +8,7 @@
 #include "components/charactercomps/HelperComponent.h"
 #include "components/charactercomps/TutorialComponent.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "data/ToolsEnum.h"
 #include "runtime/display/Container.h"
 #include "tools/MultipleBandageTool.h"
@@ -178,7 +179,7 @@ std::optional<Gesture> useTool(const std::string& toolKey, rt::Point from,
       break;
     case Motion::PullToTray:
       g.path.push_back({spots.front()});
-      g.path.push_back({{AppData::NEW_WIDTH / 2, 768 - 60}});
+      g.path.push_back({{AppData::NEW_WIDTH / 2, DESIGN_HEIGHT - 60}});
       break;
     case Motion::Rub:
       for (const auto& spot : spots)

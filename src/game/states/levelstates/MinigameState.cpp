@@ -5,6 +5,7 @@
 #include "components/display/Displayer.h"
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "data/SoundBootstrap.h"
 #include "levels/GenericMinigameLevel.h"
 #include "levels/minigames/components/HealthPointsComponent.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-constexpr double DESIGN_HEIGHT = 768;
 constexpr double REPLAY_SCALE = 0.75;
-
-std::shared_ptr<rt::SoundGroup> group(const char* name) {
-  return rt::SoundManager::getInstance().group(name);
-}
 
 void addToTutorialLayer(const std::shared_ptr<rt::DisplayObject>& object) {
   Displayer::getInstance()->addChildToLayer(object, Displayer::TUTORIAL_LAYER);
@@ -66,7 +62,7 @@ void MinigameState::placeCornerButtons() {
 }
 
 void MinigameState::playMusic(GenericMinigameLevel& level) {
-  const auto music = group("music");
+  const auto music = SoundBootstrap::music();
   if (music->isPlaying(SoundBootstrap::SOUNDTRACK_COVER))
     music->stop(SoundBootstrap::SOUNDTRACK_COVER);
   soundtrack.reset();
@@ -116,7 +112,7 @@ void MinigameState::onGameWon() {
   FlurryEvents::logWinEvent(level->id());
   showUI();
   winPanel = dropPanel(WIN_PANEL);
-  group("sfx")->play(SoundBootstrap::SOUND_MISSION_COMPLETE);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_MISSION_COMPLETE);
   rt::tween::to(winPanel, 1.5, {{"y", DESIGN_HEIGHT / 2}}, {.ease = rt::ease::bounceOut});
   rt::tween::to(overlay, 0.5, {{"autoAlpha", 1}}, {.delay = 0.5, .ease = rt::ease::sineOut});
   addToTutorialLayer(overlay);
@@ -133,7 +129,7 @@ void MinigameState::onGameLost() {
   showUI();
   showRestart();
   losePanel = dropPanel(LOSE_PANEL);
-  group("sfx")->play(SoundBootstrap::SOUND_MISSION_LOST);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_MISSION_LOST);
   rt::tween::to(overlay, 0.5, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut});
   rt::tween::to(losePanel, 1.5, {{"y", DESIGN_HEIGHT / 2}}, {.ease = rt::ease::bounceOut});
   addToTutorialLayer(overlay);
@@ -214,7 +210,7 @@ void MinigameState::exit() {
   if (!level) return;
   FlurryEvents::logExitEvent(level->id());
   musicFade.kill();
-  if (!level->soundtrackName.empty()) group("music")->stop(level->soundtrackName);
+  if (!level->soundtrackName.empty()) SoundBootstrap::music()->stop(level->soundtrackName);
   level->resetLevel();
   for (const auto& object : {winPanel, losePanel, overlay})
     if (object) rt::tween::killTweensOf(object);

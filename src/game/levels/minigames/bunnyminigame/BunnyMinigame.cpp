@@ -17,7 +17,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/input/Drag.h"
 #include "runtime/particles/ParticleRenderer.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -148,8 +147,8 @@ void BunnyMinigame::intoCart() {
   carrotPool->removeCarrot(carrot);
   cart->addCarrotToCart();
   stars->start();
-  rt::SoundManager::getInstance().group("sfx")->play(
-      SoundBootstrap::SOUND_STARS_MINIGAME, {.volume = STARS_VOLUME, .allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_STARS_MINIGAME,
+                              {.volume = STARS_VOLUME, .allowMultiple = true});
   scoreUpdated.dispatch(1);
 }
 
@@ -186,8 +185,7 @@ void BunnyMinigame::onCarrotPop(std::shared_ptr<CarrotItem> carrot) {
   rt::startDrag(carrot);
   crumbs->setPosition(at.x, at.y);
   crumbs->start();
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_CARROT_PULL,
-                                                     {.volume = PULL_VOLUME});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_CARROT_PULL, {.volume = PULL_VOLUME});
   if (tutorialShown2 || !tutorial) return;
   tutorialShown2 = true;
   tutorial->getPointer()->setRotation(90);

@@ -6,7 +6,6 @@
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 CarrotCart::CarrotCart() : view(AssetFactory::getAsset(VIEW)) {
   addChild(view);
@@ -70,11 +69,10 @@ void CarrotCart::startMissingAnim() {
 }
 
 void CarrotCart::warn() {
-  rt::anim::delayedCall(
-      0, {warningSteps, [this] {
-            missing->setVisible(true);
-            rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_ALERT);
-          }});
+  rt::anim::delayedCall(0, {warningSteps, [this] {
+                              missing->setVisible(true);
+                              SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_ALERT);
+                            }});
   rt::anim::delayedCall(BLINK_TIME, {warningSteps, [this] { missing->setVisible(false); }});
   rt::anim::delayedCall(WARNING_PERIOD, {warningSteps, [this] { warn(); }});
 }

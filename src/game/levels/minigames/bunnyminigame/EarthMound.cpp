@@ -6,7 +6,6 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -103,7 +102,7 @@ void EarthMound::addMole(const std::shared_ptr<Mole>& visitor) {
 }
 
 void EarthMound::moleSound() {
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_MOLE);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_MOLE);
 }
 
 void EarthMound::showMole() {

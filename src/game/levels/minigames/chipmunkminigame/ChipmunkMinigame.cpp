@@ -14,7 +14,6 @@
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/particles/ParticleRenderer.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -146,8 +145,8 @@ void ChipmunkMinigame::onStoneClicked(std::string kind) {
   for (const auto& trail : trails) {
     if (trail->type != kind) continue;
     trail->doSteady();
-    rt::SoundManager::getInstance().group("sfx")->play(
-        SoundBootstrap::SOUND_STARS_MINIGAME, {.volume = STARS_VOLUME, .allowMultiple = true});
+    SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_STARS_MINIGAME,
+                                {.volume = STARS_VOLUME, .allowMultiple = true});
     trail->setPosition(stone->x(), stone->y());
     const double a = (random() * 2 - 1) * TRAIL_SPREAD;
     const double b = (random() * 2 - 1) * TRAIL_SPREAD;

@@ -1,6 +1,6 @@
 #include "levels/minigames/components/HealthPointsComponent.h"
 
-#include "runtime/sound/SoundManager.h"
+#include "data/SoundBootstrap.h"
 
 void HealthPointsComponent::loseHealthPoint() {
   --healthPoints_;
@@ -8,6 +8,6 @@ void HealthPointsComponent::loseHealthPoint() {
     gameLost.dispatch();
     return;
   }
-  rt::SoundManager::getInstance().group("sfx")->play(LIFE_LOST_SOUND);
+  SoundBootstrap::sfx()->play(LIFE_LOST_SOUND);
   healthPointLost.dispatch(healthPoints_);
 }

@@ -6,7 +6,6 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -101,7 +100,7 @@ void BalloonPool::leavePlay(const BalloonItem& balloon) {
 void BalloonPool::pop(const std::shared_ptr<BalloonItem>& balloon) {
   leavePlay(*balloon);
   balloon->destroy();
-  rt::SoundManager::getInstance().group("sfx")->play(
+  SoundBootstrap::sfx()->play(
       balloon->isBomb ? SoundBootstrap::SOUND_BOMB_POP : SoundBootstrap::SOUND_BALLOON_POP,
       {.allowMultiple = true});
   rt::tween::killTweensOf(balloon);

@@ -3,7 +3,6 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 Kitty::Kitty() : view(AssetFactory::getAsset(VIEW)) {
   setMouseEnabled(false);
@@ -29,7 +28,7 @@ void Kitty::showIdle() {
 }
 
 void Kitty::showAction() {
-  const auto sfx = rt::SoundManager::getInstance().group("sfx");
+  const auto sfx = SoundBootstrap::sfx();
   if (!sfx->isPlaying(SoundBootstrap::SOUND_CAT_JUMP))
     sfx->play(SoundBootstrap::SOUND_CAT_JUMP, {.allowMultiple = true});
   showOnly("action");
@@ -49,8 +48,7 @@ void Kitty::doInteraction() {
 void Kitty::burnKitty() {
   const auto me = self();
   rt::anim::killDelayedCallsTo(me, &Kitty::showIdle);
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_CAT_HURT,
-                                                     {.allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_CAT_HURT, {.allowMultiple = true});
   showOnly("burned");
   canInteract = false;
   isBurned = true;

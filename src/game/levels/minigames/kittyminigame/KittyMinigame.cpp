@@ -12,7 +12,6 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/particles/ParticleRenderer.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -134,8 +133,8 @@ void KittyMinigame::onBalloonPopped(int value, int column, std::string kind) {
     const auto hotspot = kitty->getHotspot();
     stars->setPosition(kitty->x() + hotspot->x(), kitty->y() + hotspot->y());
     stars->start();
-    rt::SoundManager::getInstance().group("sfx")->play(
-        SoundBootstrap::SOUND_STARS_MINIGAME, {.volume = BONUS_VOLUME, .allowMultiple = true});
+    SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_STARS_MINIGAME,
+                                {.volume = BONUS_VOLUME, .allowMultiple = true});
   }
   if (kind == TYPE_BOMB) {
     kitty->burnKitty();

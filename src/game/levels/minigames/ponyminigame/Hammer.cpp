@@ -4,7 +4,6 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 Hammer::Hammer(rt::CreateKey) : view(AssetFactory::getAsset("ponygame.hammer_view")) {
   addChild(view);
@@ -28,8 +27,7 @@ void Hammer::doAction() {
 }
 
 void Hammer::land() {
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_HAMMER,
-                                                     {.allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_HAMMER, {.allowMultiple = true});
   idle->setVisible(false);
   action->setVisible(true);
   hitAction.dispatch();

@@ -7,7 +7,6 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -21,10 +20,6 @@ constexpr double TABLE_TOTAL = 10;
 
 std::shared_ptr<rt::DisplayObject> child(const rt::Clip& clip, const std::string& name) {
   return requireChild(clip, name, "HorseshoeItem");
-}
-
-std::shared_ptr<rt::SoundGroup> sfx() {
-  return rt::SoundManager::getInstance().group("sfx");
 }
 
 }  // namespace
@@ -125,7 +120,7 @@ void HorseshoeItem::upgrade() {
   if (isCupcake) {
     cupcake->getChildByName("cupcake")->setVisible(false);
     cupcake->getChildByName("splat")->setVisible(true);
-    sfx()->play(SoundBootstrap::SOUND_SPLAT, {.allowMultiple = true});
+    SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SPLAT, {.allowMultiple = true});
     isSplat = true;
     return;
   }
@@ -142,7 +137,7 @@ void HorseshoeItem::upgrade() {
 }
 
 void HorseshoeItem::startShine() {
-  sfx()->play(SoundBootstrap::SOUND_STAR_SHINE, {.allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_STAR_SHINE, {.allowMultiple = true});
   showShine(0);
 }
 
@@ -150,7 +145,7 @@ void HorseshoeItem::showShine(int index) {
   for (const auto& s : shines)
     s->setVisible(false);
   if (static_cast<std::size_t>(index) >= shines.size()) {
-    sfx()->stop(SoundBootstrap::SOUND_STAR_SHINE);
+    SoundBootstrap::sfx()->stop(SoundBootstrap::SOUND_STAR_SHINE);
     return;
   }
   shines[static_cast<std::size_t>(index)]->setVisible(true);

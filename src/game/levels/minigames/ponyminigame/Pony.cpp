@@ -9,7 +9,6 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 void Pony::init() {
   sad = requireChild(*character, "sad", "Pony");
@@ -23,7 +22,7 @@ void Pony::init() {
 
 void Pony::makeSad() {
   sad->setVisible(true);
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_PONY_SAD);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_PONY_SAD);
   blinker->pauseBlinking();
   rt::anim::delayedCall(SAD_TIME,
                         {std::static_pointer_cast<Pony>(shared_from_this()), &Pony::endSad});

@@ -17,7 +17,6 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Stage.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -150,7 +149,7 @@ void PonyMinigame::onLoseHealth() {
   breaking->setPosition(rightEdge(), BREAK_Y);
   breaking->setAlpha(1);
   breaking->setVisible(true);
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_HORSESHOE_BREAK);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_HORSESHOE_BREAK);
   breaking->showAnim(0);
   rt::tween::to(breaking, 0.53, {{"x", breaking->x() - 200}, {"y", breaking->y() - 25}},
                 {.ease = rt::ease::sineOut});

@@ -6,7 +6,6 @@
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void Chipmunk::step() {
     return;
   }
   if (name == KISSING_DANCE && cursor == KISSING_POSE)
-    rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_KISS);
+    SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_KISS);
   idle->setVisible(false);
   const auto at = static_cast<std::size_t>(cursor);
   d.poses[at]->setVisible(true);

@@ -6,7 +6,6 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/Drag.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -103,8 +102,7 @@ void FoodItem::doSplat() {
   }
   isSplat = true;
   isBeingDestroyed = true;
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_SPLAT,
-                                                     {.allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SPLAT, {.allowMultiple = true});
 }
 
 void FoodItem::reset() {

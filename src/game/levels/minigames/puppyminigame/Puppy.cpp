@@ -8,7 +8,6 @@
 #include "components/charactercomps/TailWaggingComponent.h"
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
-#include "runtime/sound/SoundManager.h"
 
 std::shared_ptr<Puppy> Puppy::me() {
   return std::static_pointer_cast<Puppy>(shared_from_this());
@@ -55,7 +54,7 @@ void Puppy::onEatingFinished() {
 void Puppy::showDisgust() {
   if (isDisgusted) return;
   isDisgusted = true;
-  const auto sfx = rt::SoundManager::getInstance().group("sfx");
+  const auto sfx = SoundBootstrap::sfx();
   if (!sfx->isPlaying(SoundBootstrap::SOUND_DISGUST)) sfx->play(SoundBootstrap::SOUND_DISGUST);
   disgust->setVisible(true);
   barker->pauseBarking();

@@ -13,7 +13,6 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/particles/ParticleRenderer.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -162,8 +161,8 @@ void PuppyMinigame::onFoodEaten(int value, bool bonus) {
   tutorialShowing = false;
   if (!bonus) return;
   stars->start();
-  rt::SoundManager::getInstance().group("sfx")->play(
-      SoundBootstrap::SOUND_STARS_MINIGAME, {.volume = BONUS_VOLUME, .allowMultiple = true});
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_STARS_MINIGAME,
+                              {.volume = BONUS_VOLUME, .allowMultiple = true});
 }
 
 void PuppyMinigame::onFoodDestroyed(std::shared_ptr<FoodItem> item) {

@@ -5,7 +5,6 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
-#include "runtime/sound/SoundManager.h"
 
 GenericButton::GenericButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture)
     : mouseDown(pointer().mouseDown),
@@ -68,7 +67,7 @@ void GenericButton::onMouseUp(rt::PointerEvent&) {
   // The spring-back is made before the report, so when both end in one frame enable() runs first.
   springBack(true);
   if (!isPressed) return;
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
   Displayer::getInstance()->deactivateAllLayersExcept(Displayer::POPUP_LAYER);
   disable();
   const auto self = std::static_pointer_cast<GenericButton>(shared_from_this());

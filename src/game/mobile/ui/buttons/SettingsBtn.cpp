@@ -1,11 +1,11 @@
 #include "mobile/ui/buttons/SettingsBtn.h"
 
+#include "data/SoundBootstrap.h"
 #include "mobile/ui/buttons/SfxBtn.h"
 #include "mobile/ui/buttons/SoundBtn.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/display/Stage.h"
-#include "runtime/sound/SoundManager.h"
 
 SettingsBtn::SettingsBtn(rt::CreateKey key)
     : GenericButton(key, AssetFactory::getAsset("ui.settings_button_view")) {
@@ -28,10 +28,10 @@ void SettingsBtn::onAddedToStage() {
 
 void SettingsBtn::onDeactivate() {
   SoundBtn::pauseMusicForDevice();
-  rt::SoundManager::getInstance().group("sfx")->setMuted(true);
+  SoundBootstrap::sfx()->setMuted(true);
 }
 
 void SettingsBtn::onActivate() {
   if (SoundBtn::_isMusicOn) SoundBtn::resumeMusicPausedForDevice();
-  if (SfxBtn::_isSfxOn) rt::SoundManager::getInstance().group("sfx")->setMuted(false);
+  if (SfxBtn::_isSfxOn) SoundBootstrap::sfx()->setMuted(false);
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "data/SoundBootstrap.h"
 #include "runtime/device/Resets.h"
 #include "runtime/sound/SoundManager.h"
 
 namespace {
 
-constexpr const char* kMusic = "music";
+constexpr const char* kMusic = SoundBootstrap::MUSIC_GROUP;
 
 }  // namespace
 

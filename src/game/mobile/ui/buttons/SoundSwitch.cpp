@@ -41,9 +41,8 @@ void SoundSwitch::onAddedToStage() {
 }
 
 void SoundSwitch::onClick(rt::PointerEvent&) {
-  auto& sounds = rt::SoundManager::getInstance();
-  sounds.group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
-  const auto group = sounds.group(groupName);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  const auto group = rt::SoundManager::getInstance().group(groupName);
   flag = !flag;
   group->setMuted(!flag);
   if (flag) switchedOn();

@@ -5,7 +5,6 @@
 #include "mobile/ui/buttons/CloseBtn.h"
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/DisplayUtils.h"
-#include "runtime/sound/SoundManager.h"
 
 std::shared_ptr<CreditsWindow> CreditsWindow::create() {
   return rt::create<CreditsWindow>();
@@ -24,7 +23,7 @@ CreditsWindow::CreditsWindow(rt::CreateKey) : closeBtn(rt::make<CloseBtn>()) {
 }
 
 void CreditsWindow::onCloseClicked(rt::PointerEvent&) {
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
   const auto self = std::static_pointer_cast<CreditsWindow>(shared_from_this());
   WindowMotion::flyBack(self, {50, 50 * DisplayUtils::INTERFACE_SCALE},
                         {self, &CreditsWindow::onCloseEnd});

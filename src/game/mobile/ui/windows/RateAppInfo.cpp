@@ -11,12 +11,11 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/services/AccountSettings.h"
 #include "runtime/services/UrlOpener.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
 void playClick() {
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "mobile/ui/buttons/SoundBtn.h"
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/DisplayUtils.h"
-#include "runtime/sound/SoundManager.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void SettingsWindow::onExitClicked(rt::PointerEvent&) {
 }
 
 void SettingsWindow::flyBack(void (SettingsWindow::*atEnd)()) {
-  rt::SoundManager::getInstance().group("sfx")->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
+  SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
   const auto self = std::static_pointer_cast<SettingsWindow>(shared_from_this());
   WindowMotion::flyBack(self, {AppData::NEW_WIDTH - 40, 40 * DisplayUtils::INTERFACE_SCALE},
                         {self, atEnd});
