@@ -7,6 +7,7 @@
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/Self.h"
 
 ScrollableLevelSelect::ScrollableLevelSelect(rt::CreateKey, std::shared_ptr<rt::Container> content)
     : content_(std::move(content)) {
@@ -18,10 +19,6 @@ std::shared_ptr<ScrollableLevelSelect> ScrollableLevelSelect::create(
   return rt::create<ScrollableLevelSelect>(std::move(content));
 }
 
-std::shared_ptr<ScrollableLevelSelect> ScrollableLevelSelect::self() {
-  return std::static_pointer_cast<ScrollableLevelSelect>(shared_from_this());
-}
-
 void ScrollableLevelSelect::setLimit(double w) {
   minX_ = AppData::NEW_WIDTH - w;
 }
@@ -31,7 +28,7 @@ void ScrollableLevelSelect::init() {
 }
 
 void ScrollableLevelSelect::listenForPress() {
-  content_->pointer().mouseDown.add(self(), &ScrollableLevelSelect::onPress);
+  content_->pointer().mouseDown.add(rt::self(this), &ScrollableLevelSelect::onPress);
 }
 
 void ScrollableLevelSelect::onPress(rt::PointerEvent& e) {
@@ -42,7 +39,7 @@ void ScrollableLevelSelect::onPress(rt::PointerEvent& e) {
   // The stage hears every release, so a finger lifted over a button or off the map still ends
   // the drag instead of leaving the map glued to the pointer.
   if (auto* stage = e.currentTarget != nullptr ? e.currentTarget->stage() : nullptr)
-    stage->stageMouseUp().addOnce(self(), &ScrollableLevelSelect::onRelease);
+    stage->stageMouseUp().addOnce(rt::self(this), &ScrollableLevelSelect::onRelease);
 }
 
 void ScrollableLevelSelect::onRelease(rt::PointerEvent&) {
@@ -102,8 +99,9 @@ void ScrollableLevelSelect::pan(double target, double duration, double delay) {
   rt::tween::to(content_, duration, {{"x", target}, {"y", 0}},
                 {.delay = delay,
                  .ease = rt::ease::sineInOut,
-                 .onComplete = {self(), &ScrollableLevelSelect::onPanEnded}});
-  rt::anim::delayedCall(duration + delay, {self(), &ScrollableLevelSelect::dispatchScrolled});
+                 .onComplete = {rt::self(this), &ScrollableLevelSelect::onPanEnded}});
+  rt::anim::delayedCall(duration + delay,
+                        {rt::self(this), &ScrollableLevelSelect::dispatchScrolled});
 }
 
 void ScrollableLevelSelect::onPanEnded() {

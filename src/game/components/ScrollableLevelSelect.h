@@ -55,7 +55,6 @@ class ScrollableLevelSelect : public rt::Container, public rt::TwoStep {
   rt::Signal<> scrolled;
 
  private:
-  std::shared_ptr<ScrollableLevelSelect> self();
   void init() override;
   void listenForPress();
   void onPress(rt::PointerEvent& e);

@@ -7,6 +7,7 @@
 #include "levels/LevelsEnum.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 #include "states/levelstates/CareState.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/IntroComicState.h"
@@ -59,7 +60,7 @@ void CareLevel::buildStates() {
   const auto level = std::static_pointer_cast<CareLevel>(shared_from_this());
   addState(std::make_shared<IntroComicState>(level));
   addState(std::make_shared<CareState>(level));
-  addState(std::make_shared<ExitState>(self()));
+  addState(std::make_shared<ExitState>(rt::self(this)));
 }
 
 void CareLevel::setCharacter(CharacterClass characterClass, const std::string& view, int x, int y) {

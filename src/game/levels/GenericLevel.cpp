@@ -44,7 +44,3 @@ void GenericLevel::addState(std::shared_ptr<rt::State> state) {
 }
 
 void GenericLevel::resetLevel() {}
-
-std::weak_ptr<GenericLevel> GenericLevel::self() {
-  return std::static_pointer_cast<GenericLevel>(shared_from_this());
-}

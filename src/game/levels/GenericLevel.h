@@ -42,7 +42,6 @@ class GenericLevel : public rt::Container, public rt::TwoStep {
   // Adds the level's states in order; runs once, right after construction.
   virtual void buildStates() {}
   void addState(std::shared_ptr<rt::State> state);
-  std::weak_ptr<GenericLevel> self();
 
   int nextState = 0;
   bool started = false;

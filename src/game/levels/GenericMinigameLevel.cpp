@@ -3,6 +3,7 @@
 #include "components/tutorial/Tutorial.h"
 #include "levels/LevelsEnum.h"
 #include "runtime/device/Random.h"
+#include "runtime/lifetime/Self.h"
 #include "states/levelstates/ExitState.h"
 #include "states/levelstates/MinigameState.h"
 
@@ -14,7 +15,7 @@ GenericMinigameLevel::GenericMinigameLevel(rt::CreateKey key)
 void GenericMinigameLevel::buildStates() {
   addState(std::make_shared<MinigameState>(
       std::static_pointer_cast<GenericMinigameLevel>(shared_from_this())));
-  addState(std::make_shared<ExitState>(self()));
+  addState(std::make_shared<ExitState>(rt::self(this)));
 }
 
 // Unlike the base, it keeps `started` and reports the game's own outcome.
@@ -60,7 +61,7 @@ double GenericMinigameLevel::random() const {
 }
 
 GenericMinigameLevel::RandomSource GenericMinigameLevel::rulesSource() {
-  return [level = std::weak_ptr<GenericLevel>(self())] {
+  return [level = std::weak_ptr<GenericLevel>(rt::self(this))] {
     const auto held = std::static_pointer_cast<GenericMinigameLevel>(level.lock());
     return held ? held->random() : 0.0;
   };

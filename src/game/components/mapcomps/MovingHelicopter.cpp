@@ -8,6 +8,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 void MovingHelicopter::Series::show(std::size_t i) const {
   if (frames.empty()) return;
@@ -44,10 +45,6 @@ MovingHelicopter::Series MovingHelicopter::collect(const std::shared_ptr<rt::Con
   return series;
 }
 
-std::shared_ptr<MovingHelicopter> MovingHelicopter::self() {
-  return std::static_pointer_cast<MovingHelicopter>(shared_from_this());
-}
-
 void MovingHelicopter::start() {
   rt::anim::killDelayedCallsTo(this, &MovingHelicopter::rotorStep);
   ladder_.hideAll();
@@ -59,7 +56,7 @@ void MovingHelicopter::rotorStep() {
   tailRotor_.show(rotorCount_);
   mainRotor_.show(rotorCount_);
   rotorCount_ = (rotorCount_ + 1) % mainRotor_.frames.size();
-  rt::anim::delayedCall(ROTOR_STEP, {self(), &MovingHelicopter::rotorStep});
+  rt::anim::delayedCall(ROTOR_STEP, {rt::self(this), &MovingHelicopter::rotorStep});
 }
 
 void MovingHelicopter::playSound() {
@@ -81,7 +78,7 @@ void MovingHelicopter::tweenEngineVolume(double volume) const {
 
 void MovingHelicopter::moveTo(double x, double y, const std::string& type) {
   tweenEngineVolume(1);
-  auto me = self();
+  auto me = rt::self(this);
   rt::tween::killTweensOf(me);
   const bool buttonBehind = orientation_ == -1 ? x < this->x() : x > this->x();
   if (buttonBehind) {
@@ -106,16 +103,16 @@ void MovingHelicopter::startLadder() {
   ladderStep();
   for (std::size_t i = 1; i < ladder_.frames.size(); ++i)
     rt::anim::delayedCall(LADDER_STEP * static_cast<double>(i),
-                          {self(), &MovingHelicopter::ladderStep});
+                          {rt::self(this), &MovingHelicopter::ladderStep});
   tweenEngineVolume(ENGINE_VOLUME);
-  rt::anim::delayedCall(0.25, {self(), &MovingHelicopter::playLadderSound});
+  rt::anim::delayedCall(0.25, {rt::self(this), &MovingHelicopter::playLadderSound});
 }
 
 void MovingHelicopter::ladderStep() {
   ladder_.show(ladderCount_);
   if (++ladderCount_ < ladder_.frames.size()) return;
   ladderCount_ = 0;
-  rt::anim::delayedCall(1, {self(), &MovingHelicopter::dispatchCompleted});
+  rt::anim::delayedCall(1, {rt::self(this), &MovingHelicopter::dispatchCompleted});
 }
 
 void MovingHelicopter::playLadderSound() {
@@ -127,7 +124,7 @@ void MovingHelicopter::dispatchCompleted() {
 }
 
 void MovingHelicopter::reset() {
-  auto me = self();
+  auto me = rt::self(this);
   rt::tween::killTweensOf(me);
   rt::anim::killDelayedCallsOf(me);
   setScaleY(SCALE);

@@ -53,7 +53,6 @@ class MovingHelicopter : public rt::Container {
     void hideAll() const;
   };
 
-  std::shared_ptr<MovingHelicopter> self();
   static Series collect(const std::shared_ptr<rt::Container>& parent, const std::string& prefix);
   void rotorStep();
   void startLadder();
