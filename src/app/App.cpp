@@ -7,6 +7,8 @@
 #include "app/BasicCommands.h"
 #include "app/Printable.h"
 #include "app/RuntimeSetup.h"
+#include "data/Blueprint_SD.h"
+#include "mobile/ui/InterfaceManifest.h"
 #include "runtime/art/ArtCheck.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/artsheet/ContactSheet.h"
@@ -35,15 +37,29 @@ std::optional<std::vector<ScriptAction>> readScript(const AppOptions& options) {
   }
 }
 
+// Every file the game's registry and its interface classes draw from, each of which must be there.
+std::vector<std::filesystem::path> registryArtFiles() {
+  auto& library = rt::ArtLibrary::shared();
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : Blueprint_SD::getInstance()->entries())
+    if (Blueprint_SD::isDrawn(entry.key)) files.push_back(library.fileForKey(entry.key));
+  for (const auto name : InterfaceManifest::CLASSES)
+    files.push_back(library.fileForClass(std::string(name)));
+  return files;
+}
+
 // While the splash shows, every art file is loaded once, so that a damaged install is refused as
 // the game starts rather than when the damaged picture's screen first opens. Headless, the whole
 // check runs at the second frame, so a run fails at the same frame every time; in a window it
 // takes a few milliseconds of each frame from the second on. The first damaged file is thrown.
 void addArtCheck(rt::FrameLoop& loop, bool headless) {
-  auto check = std::make_shared<rt::ArtCheck>(rt::ArtLibrary::shared().assetFolder());
   loop.addFrameStep(
-      [check, headless, frames = 0](double) mutable {
-        if (++frames < 2 || check->done()) return;
+      [check = std::shared_ptr<rt::ArtCheck>(), headless, frames = 0](double) mutable {
+        if (++frames < 2) return;
+        if (!check)
+          check = std::make_shared<rt::ArtCheck>(rt::ArtLibrary::shared().assetFolder(),
+                                                 registryArtFiles());
+        if (check->done() && !check->fault()) return;
         check->step(headless ? std::chrono::steady_clock::duration(std::chrono::hours(1))
                              : std::chrono::milliseconds(4));
         if (check->fault()) throw *check->fault();

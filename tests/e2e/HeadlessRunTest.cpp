@@ -275,15 +275,20 @@ TEST(HeadlessRun, ACameraNoticeArrivesAtTheSameFrameOfTheGamesClockEveryRun) {
   EXPECT_NE(r.read("t.txt").find("text=\"saved\""), std::string::npos) << r.read("t.txt");
 }
 
-// A copy of the game's art with the puppy's picture cut in half, beside the game's own sounds.
-fs::path damagedAssets(const AppRun& r) {
+// A copy of the game's art beside the game's own sounds, with the puppy's picture cut in half or
+// gone.
+fs::path damagedAssets(const AppRun& r, bool gone) {
   const fs::path source = fs::path(MOSSMEND_SOURCE_DIR) / "assets";
   const fs::path assets = r.dir / "assets";
+  fs::remove_all(assets);
   fs::create_directories(assets);
   fs::copy(source / "art", assets / "art", fs::copy_options::recursive);
   fs::create_directory_symlink(source / "sound", assets / "sound");
   const fs::path puppy = assets / "art" / "classes" / "DogCharacter.svg";
-  fs::resize_file(puppy, fs::file_size(puppy) / 2);
+  if (gone)
+    fs::remove(puppy);
+  else
+    fs::resize_file(puppy, fs::file_size(puppy) / 2);
   return puppy;
 }
 
@@ -295,23 +300,26 @@ TEST(HeadlessRun, ADamagedArtFileStopsTheGameAsItStartsWithOneMessageAndNothingS
   const std::string saved = r.read("data/com.quillfen.stuff.json");
   ASSERT_FALSE(saved.empty());
 
-  const fs::path puppy = damagedAssets(r);
-  r.write("s.txt", "wait 4\ntree cover.txt\n");
-  r.run(MOSSMEND_APP, "--headless --assets assets --data-dir data --script s.txt");
-  EXPECT_EQ(r.exitCode, 1);
-  std::vector<std::string> problems;
-  std::istringstream lines(r.err);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.starts_with("mossmend info:")) problems.push_back(line);
-  ASSERT_EQ(problems.size(), 1u) << "one message: " << r.err;
-  EXPECT_EQ(problems[0].rfind("Mossmend cannot start: its installation is damaged (art " +
-                                  puppy.lexically_relative(r.dir).string() + ":",
-                              0),
-            0u)
-      << r.err;
-  EXPECT_FALSE(fs::exists(r.dir / "cover.txt")) << "the game never reached the cover";
-  EXPECT_EQ(r.read("data/com.quillfen.stuff.json"), saved);
-  EXPECT_FALSE(fs::exists(r.dir / "data" / "com.quillfen.stuff.json.bak"));
+  for (const bool gone : {false, true}) {
+    const fs::path puppy = damagedAssets(r, gone);
+    r.write("s.txt", "wait 4\ntree cover.txt\n");
+    r.run(MOSSMEND_APP, "--headless --assets assets --data-dir data --script s.txt");
+    EXPECT_EQ(r.exitCode, 1);
+    std::vector<std::string> problems;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.starts_with("mossmend info:")) problems.push_back(line);
+    ASSERT_EQ(problems.size(), 1u) << "one message: " << r.err;
+    EXPECT_EQ(problems[0].rfind("Mossmend cannot start: its installation is damaged (art " +
+                                    puppy.lexically_relative(r.dir).string() +
+                                    (gone ? ": is missing" : ":"),
+                                0),
+              0u)
+        << r.err;
+    EXPECT_FALSE(fs::exists(r.dir / "cover.txt")) << "the game never reached the cover";
+    EXPECT_EQ(r.read("data/com.quillfen.stuff.json"), saved);
+    EXPECT_FALSE(fs::exists(r.dir / "data" / "com.quillfen.stuff.json.bak"));
+  }
 }
 
 }  // namespace

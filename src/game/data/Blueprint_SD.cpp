@@ -298,6 +298,10 @@ std::shared_ptr<const rt::ArtClass> Blueprint_SD::getClass(const std::string& id
   return artFor(id, *artClass).classForKey(id);
 }
 
+bool Blueprint_SD::isDrawn(const std::string& key) {
+  return key != "tools.awareness_circle_view";
+}
+
 std::optional<std::string> Blueprint_SD::artClassOf(const std::string& id) const {
   const auto found = byKey_.find(id);
   if (found == byKey_.end()) return std::nullopt;

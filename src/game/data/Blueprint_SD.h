@@ -34,6 +34,9 @@ class Blueprint_SD {
   // The name of the key's art class; none for a key the registry does not hold.
   std::optional<std::string> artClassOf(const std::string& id) const;
   const std::vector<Entry>& entries() const { return entries_; }
+  // Whether any screen creates the key's art: "tools.awareness_circle_view" is registered to keep
+  // the registry whole, is never created and has no art file.
+  static bool isDrawn(const std::string& key);
 
  private:
   std::vector<Entry> entries_;

@@ -1,11 +1,22 @@
 #include "runtime/art/ArtCheck.h"
 
 #include <exception>
+#include <set>
 
 namespace rt {
 
-ArtCheck::ArtCheck(std::filesystem::path assetFolder)
-    : folder_(std::move(assetFolder)), files_(ArtLibrary(folder_).list()) {}
+ArtCheck::ArtCheck(std::filesystem::path assetFolder,
+                   const std::vector<std::filesystem::path>& required)
+    : folder_(std::move(assetFolder)), files_(ArtLibrary(folder_).list()) {
+  std::set<std::filesystem::path> present;
+  for (const auto& entry : files_)
+    present.insert(entry.file.lexically_normal());
+  for (const auto& file : required)
+    if (!present.contains(file.lexically_normal())) {
+      fault_ = ArtError(file.string(), 0, "is missing");
+      return;
+    }
+}
 
 bool ArtCheck::step(std::chrono::steady_clock::duration budget) {
   const auto end = std::chrono::steady_clock::now() + budget;

@@ -17,10 +17,13 @@ namespace rt {
 // - each file is loaded as the game would load it, with a library of the check's own that is let
 //   go at once: the game's own art and its cache are not touched;
 // - step() loads files until its time is up (at least one file a call), so no frame waits long;
+// - a required file that is not there is a fault too, found before any file is loaded;
 // - the first file that does not load ends the check, its fault kept.
 class ArtCheck {
  public:
-  explicit ArtCheck(std::filesystem::path assetFolder);
+  // `required`: the files the game will ask for (its registry's), each of which must be there.
+  explicit ArtCheck(std::filesystem::path assetFolder,
+                    const std::vector<std::filesystem::path>& required = {});
 
   // True once every file was loaded or one was found damaged.
   bool step(std::chrono::steady_clock::duration budget);

@@ -51,5 +51,15 @@ TEST_F(ArtCheckTest, AStepWithNoTimeLeftStillLoadsOneFile) {
   EXPECT_FALSE(check.fault());
 }
 
+TEST_F(ArtCheckTest, ARequiredFileThatIsNotThereIsFoundFirst) {
+  const auto gone = folder_ / "art" / "d" / "gone.svg";
+  ArtCheck check(folder_, {folder_ / "art" / "a" / "first.svg", gone});
+  EXPECT_TRUE(check.done());
+  ASSERT_TRUE(check.fault());
+  EXPECT_EQ(check.fault()->file(), gone.string());
+  EXPECT_EQ(std::string(check.fault()->what()), "art " + gone.string() + ": is missing");
+  EXPECT_EQ(check.checked(), 0u);
+}
+
 }  // namespace
 }  // namespace rt
