@@ -63,6 +63,10 @@ void HintFollower::wait(double seconds) {
   elapsed_ += seconds;
 }
 
+void HintFollower::passed(long frames) {
+  elapsed_ += static_cast<double>(frames) * rt::HeadlessHost::kFrameSeconds;
+}
+
 HintFollower::Ring HintFollower::ring(const Tree& tree) const {
   Ring best;
   for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
@@ -107,6 +111,7 @@ void HintFollower::tapAt(double x, double y) {
   std::uniform_real_distribution<double> angle(0, 2 * M_PI), reach(0, 1);
   const double a = angle(random_), d = std::sqrt(reach(random_)) * FINGER_ERROR * play_.unit();
   play_.tap({x + d * std::cos(a), y + d * std::sin(a)});
+  passed(2);
 }
 
 void HintFollower::copy(const std::vector<Sample>& gesture) {
@@ -118,6 +123,7 @@ void HintFollower::copy(const std::vector<Sample>& gesture) {
   const double mostPerFrame = MOST_SPEED * unit * frame;
   rt::Point at{gesture.front().x + ex, gesture.front().y + ey};
   play_.press(at);
+  passed(1);
   for (std::size_t i = 1; i < gesture.size(); ++i) {
     const rt::Point to{gesture[i].x + ex, gesture[i].y + ey};
     const long seen = std::max(1L, gesture[i].frames - gesture[i - 1].frames);
@@ -126,13 +132,17 @@ void HintFollower::copy(const std::vector<Sample>& gesture) {
     // One move a frame, as a finger glides.
     for (long f = 1; f <= frames; ++f) {
       const double t = static_cast<double>(f) / static_cast<double>(frames);
-      play_.move({at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t});
-      wait(frame);
-      if (i == gesture.size() / 2 && f == 1) note("half way through the gesture");
+      const rt::Point finger{at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t};
+      play_.move(finger);
+      passed(1);
+      if (i == gesture.size() / 2 && f == 1)
+        note("half way through the gesture, the finger at " +
+             std::to_string(std::lround(finger.x)) + "," + std::to_string(std::lround(finger.y)));
     }
     at = to;
   }
   play_.release(at);
+  passed(1);
 }
 
 bool HintFollower::pressButton(const Tree& tree) {

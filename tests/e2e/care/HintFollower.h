@@ -44,6 +44,8 @@ class HintFollower {
   bool pressButton(const Tree& tree);
   void note(const std::string& line);
   void wait(double seconds);
+  // Each press, move and release of the finger takes a frame of the game's time.
+  void passed(long frames);
 
   CarePlay& play_;
   std::mt19937 random_;
