@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
-
 #include <sstream>
+
 #include "app/TreeText.h"
 
 namespace {
@@ -39,6 +40,22 @@ std::optional<TreeNode> shownClass(const Tree& tree, const std::string& classNam
   const auto i = tree.find([&](const TreeNode& n) { return n.className == className && n.shown; });
   if (!i) return std::nullopt;
   return tree.at(*i);
+}
+
+// How the tools out on the screen show: where, how big, how clear, each of their parts.
+std::string toolsShown(const Tree& tree) {
+  const auto layer = tree.find([](const TreeNode& n) { return n.name.ends_with("tools_layer"); });
+  if (!layer) return {};
+  std::ostringstream seen;
+  const std::function<void(std::size_t)> walk = [&](std::size_t i) {
+    const TreeNode& n = tree.at(i);
+    if (!n.shown) return;
+    seen << n.x << ' ' << n.y << ' ' << n.width << ' ' << n.height << ' ' << n.alpha << ';';
+    for (const auto child : n.children)
+      walk(child);
+  };
+  walk(*layer);
+  return seen.str();
 }
 
 }  // namespace
@@ -185,8 +202,13 @@ std::string HintFollower::playRoom(double seconds) {
         note("no hand and nothing to press for 10 s");
         return "lost: no hand for 10 s";
       }
+      // A tool still at work on the pet (the mask breathing) is watched; only a still screen
+      // leaves the child waiting for the hand.
+      const std::string tools = toolsShown(tree);
+      const bool atWork = tools != toolsBefore_;
+      toolsBefore_ = tools;
       wait(LOOK_IDLE);
-      noHand += LOOK_IDLE;
+      if (!atWork) noHand += LOOK_IDLE;
       continue;
     }
     noHand = 0;

@@ -11,9 +11,9 @@
 // the hand's press ring shows it puts its finger down (off by up to 20 units, drawn from its
 // seed), moves as the ring moves (at most 800 units a second) and lifts where the ring goes; a
 // hand that only points is a tap at its fingertip. It waits at least 0.4 s between gestures and
-// up to 10 s for a hand; where the screen shows an obvious button (the comic's next, check, the
-// camera, next) it presses it. It knows nothing of the game's code: no offsets, tables or
-// positions.
+// up to 10 s for a hand, not counting while a tool out on the screen visibly works; where the
+// screen shows an obvious button (the comic's next, check, the camera, next) it presses it. It
+// knows nothing of the game's code: no offsets, tables or positions.
 class HintFollower {
  public:
   HintFollower(CarePlay& play, unsigned seed);
@@ -51,5 +51,6 @@ class HintFollower {
   std::mt19937 random_;
   double elapsed_ = 0;
   bool cameraPressed_ = false;
+  std::string toolsBefore_;
   std::vector<std::string> diary_;
 };
