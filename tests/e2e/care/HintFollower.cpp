@@ -81,7 +81,7 @@ void HintFollower::wait(double seconds) {
 }
 
 void HintFollower::passed(long frames) {
-  elapsed_ += static_cast<double>(frames) * rt::HeadlessHost::kFrameSeconds;
+  elapsed_ += static_cast<double>(frames) * rt::StageHost::kFrameSeconds;
 }
 
 HintFollower::Ring HintFollower::ring(const Tree& tree) const {
