@@ -226,6 +226,106 @@ TEST_F(CareHintsTest, AfterABandagePieceTheHandShowsTheNextPiece) {
   expectGestureFrom(T::BANDAGE_TOOL, "the next piece, the bandage still current");
 }
 
+// A plaster follows the finger from its choice and goes back when the finger lifts, so the hand
+// carries the first plaster from the open console on to a wound: a tap would only put it back.
+TEST_F(CareHintsTest, ThePlasterConsoleHandCarriesAPlasterToAWound) {
+  enterRoom(PONY);
+  for (const auto& q : tableOf(PONY).quests)
+    if (std::string(q.quest) != Q::QUEST_PLASTERS) {
+      pet().completeQuest(q.quest);
+      level->liftRestriction(q.quest);
+    }
+  pressItem(T::PLASTER_TOOL);
+  lift();
+  const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
+  ASSERT_FALSE(choices.empty()) << "the plaster console is open";
+  hand().stopTutorial();
+  idle();
+  ASSERT_TRUE(hand().isShowing);
+  const auto pressed = watchGesture();
+  ASSERT_FALSE(pressed.empty());
+  EXPECT_TRUE(inside(pressed.front(), *choices.front())) << "down on the first plaster";
+  std::shared_ptr<rt::DisplayObject> wound;
+  for (const auto& part : allOf(level->character(), "Clip"))
+    if (part->name().rfind("wound_", 0) == 0 && inside(pressed.back(), *part, 2)) wound = part;
+  ASSERT_NE(wound, nullptr) << "lifted on a wound, at " << pressed.back().x << ","
+                            << pressed.back().y;
+
+  // Copied: the plaster is laid there, and the hand comes back for the next one, from the shelf.
+  hand().stopTutorial();
+  host->move(pressed.front());
+  host->press(pressed.front());
+  dragTo(pressed.back());
+  frames(20);
+  lift();
+  frames(40);
+  std::shared_ptr<rt::DisplayObject> laid;
+  for (const auto& part : allOf(level->character(), "Clip"))
+    if (part->name() == "woundsContainer") laid = part;
+  ASSERT_NE(laid, nullptr);
+  ASSERT_EQ(std::static_pointer_cast<rt::Container>(laid)->numChildren(), 1) << "one plaster laid";
+  ASSERT_EQ(currentTool(), tool(T::PLASTER_TOOL)) << "the empty plaster stays where it was laid";
+  hand().stopTutorial();
+  idle();
+  expectGestureFrom(T::PLASTER_TOOL, "the next plaster");
+}
+
+// A plaster let go straight onto a wound goes on it as the finger lifts; nothing is left lying to
+// take up again, so the hand shows the next plaster from the shelf.
+TEST_F(CareHintsTest, APlasterLetGoOntoAWoundLeavesNothingWaiting) {
+  enterRoom(PONY);
+  for (const auto& q : tableOf(PONY).quests)
+    if (std::string(q.quest) != Q::QUEST_PLASTERS) {
+      pet().completeQuest(q.quest);
+      level->liftRestriction(q.quest);
+    }
+  pressItem(T::PLASTER_TOOL);
+  lift();
+  const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
+  ASSERT_FALSE(choices.empty()) << "the plaster console is open";
+  host->move(centreOf(*choices.front()));
+  host->press(centreOf(*choices.front()));
+  std::shared_ptr<rt::DisplayObject> wound, laid;
+  for (const auto& part : allOf(level->character(), "Clip")) {
+    if (part->name() == "wound_1") wound = part;
+    if (part->name() == "woundsContainer") laid = part;
+  }
+  ASSERT_TRUE(wound && laid);
+  host->release(centreOf(*wound));
+  frames(40);
+  ASSERT_EQ(std::static_pointer_cast<rt::Container>(laid)->numChildren(), 1) << "laid";
+  hand().stopTutorial();
+  idle();
+  expectGestureFrom(T::PLASTER_TOOL, "the next plaster");
+}
+
+// Once a set of the chipmunk's bandage has its colour, the hand carries a piece from the item to
+// that set's place (which only its ghost draws), set by set.
+TEST_F(CareHintsTest, TheMultipleBandageHandCarriesEachSetToItsPlace) {
+  enterRoom(CHIPMUNK);
+  for (const auto& q : tableOf(CHIPMUNK).quests)
+    if (std::string(q.quest) != Q::QUEST_BANDAGES) {
+      pet().completeQuest(q.quest);
+      level->liftRestriction(q.quest);
+    }
+  const auto bandage = std::dynamic_pointer_cast<BandageTool>(tool(T::MULTIPLE_BANDAGE_TOOL));
+  ASSERT_NE(bandage, nullptr);
+  bandage->colorSelected = true;
+  hand().stopTutorial();
+  idle();
+  expectGestureFrom(T::MULTIPLE_BANDAGE_TOOL, "the neck's piece");
+  hand().stopTutorial();
+  idle();
+  const auto pressed = watchGesture();
+  ASSERT_FALSE(pressed.empty());
+  std::shared_ptr<rt::DisplayObject> neck;
+  for (const auto& part : allOf(level->character(), "Clip"))
+    if (part->name() == "ghostBandages_0") neck = part;
+  ASSERT_NE(neck, nullptr);
+  EXPECT_TRUE(inside(pressed.back(), *neck))
+      << "held on the neck's place, at " << pressed.back().x << "," << pressed.back().y;
+}
+
 TEST_F(CareHintsTest, ThePoopBagShowsTheWayOnlyOnceTheDroppingsAreOut) {
   for (const bool out : {false, true}) {
     enterRoom(BUNNY);

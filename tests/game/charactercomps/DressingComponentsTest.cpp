@@ -150,6 +150,49 @@ TEST_F(DressingComponentsTest, ChipmunkPartsBurstAfterPiecesOneFourAndSevenAndRe
   EXPECT_EQ(pet->bursts.size(), 3u);
 }
 
+// The pieces of one part wrap it band by band down the place its ghost shows, each beside the
+// one before: three pieces of a part never lie on one another.
+TEST_F(DressingComponentsTest, ChipmunkPiecesOfAPartLieBandByBandDownItsGhost) {
+  addSpot("bandagesHotspot_0", 100, 100);
+  addSpot("bandagesHotspot_1", 200, 200, 40);
+  addPart("ghostBandages_0");
+  // The hand's place, 50 x 90 round (200, 200); each piece a band 40 x 20.
+  const auto ghost = addPart("ghostBandages_1");
+  ghost->addChild(filledRect(-25, -45, 50, 90));
+  ghost->setPosition(200, 200);
+  const auto container = addPart("bandagesContainer");
+  BandageList hand;
+  for (int i = 0; i < 3; ++i) {
+    auto band = namedClip("hand_" + std::to_string(i));
+    band->addChild(filledRect(-20, -10, 40, 20));
+    hand.push_back(band);
+  }
+  auto chip = pet->add<ChipBandagesComponent>(
+      "component.multiple_bandages_component",
+      std::array<std::string, 3>{"tools.chip_neck_bandage_icon", "tools.chip_hand_bandage_icon",
+                                 "tools.chip_leg_bandage_icon"},
+      std::array<BandageList, 3>{pieces(1), hand, pieces(3)});
+  const auto list = chip->getBandages(1);
+  std::vector<rt::Rect> laid;
+  for (int i = 0; i < 3; ++i) {
+    const auto piece = list->front();
+    list->erase(list->begin());
+    chip->doBandaging(tool(200, 200), 1, piece);
+    waitFor(0.5);
+    ASSERT_EQ(piece->parent(), container.get()) << i;
+    laid.push_back(piece->getBounds(container.get()));
+    EXPECT_NEAR(laid.back().x + laid.back().width / 2, 200, 1e-9) << i << ": down the middle";
+    EXPECT_NEAR(laid.back().y + laid.back().height / 2, 170 + 30 * i, 1e-9)
+        << i << ": the bands from the top down";
+    EXPECT_GE(laid.back().width, 50) << i << ": as wide as the place";
+  }
+  // Together they close up over the place, each showing most of itself.
+  EXPECT_LE(laid.front().y, 155);
+  EXPECT_GE(laid.back().y + laid.back().height, 245);
+  for (std::size_t i = 1; i < laid.size(); ++i)
+    EXPECT_LT(laid[i - 1].y + laid[i - 1].height - laid[i].y, laid[i].height / 2) << i;
+}
+
 TEST_F(DressingComponentsTest, APlasterCoversTheFirstOpenWoundUnderItAndTheDesignsStayTheSame) {
   addSpot("wound_0", 200, 100)->setRotation(30);
   addSpot("wound_1", 215, 100)->setRotation(-20);
@@ -197,6 +240,31 @@ TEST_F(DressingComponentsTest, APlasterCoversTheFirstOpenWoundUnderItAndTheDesig
   waitFor(0.5);
   EXPECT_DOUBLE_EQ(second->rotation(), -20);
   EXPECT_EQ(pet->quests.size(), 1u);
+}
+
+// A plaster is far wider than the thin wound it covers: a finger a little off the wound still
+// lays it there (the nearest open wound), one well away does not.
+TEST_F(DressingComponentsTest, APlasterAFingerOffAWoundStillGoesOnIt) {
+  struct Case {
+    double x, y;  // in the look, where one design unit is two look units
+    const char* covered;
+  };
+  const Case cases[] = {{200, 100, "wound_0"}, {250, 100, "wound_0"}, {200, 40, "wound_0"},
+                        {350, 100, "wound_1"}, {280, 100, ""},        {200, 180, ""}};
+  for (const auto& c : cases) {
+    makePet();
+    addSpot("wound_0", 200, 100, 8);
+    addSpot("wound_1", 400, 100, 8);
+    addPart("woundsContainer");
+    auto plasters =
+        pet->add<PlastersComponent>("component.plasters_component", std::string("plaster_view_0"));
+    std::string done;
+    plasters->bandagingDone.add([&](const std::string& id) { done = id; });
+    const std::string what = std::to_string(c.x) + "," + std::to_string(c.y);
+    EXPECT_EQ(plasters->canBandage(tool(c.x, c.y)), *c.covered != 0) << what;
+    plasters->doBandaging(tool(c.x, c.y), namedClip("plaster"));
+    EXPECT_EQ(done, c.covered) << what;
+  }
 }
 
 class CreamTest : public DressingComponentsTest {

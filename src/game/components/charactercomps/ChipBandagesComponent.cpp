@@ -1,5 +1,7 @@
 #include "components/charactercomps/ChipBandagesComponent.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "components/charactercomps/DressingGlide.h"
@@ -9,9 +11,10 @@ ChipBandagesComponent::ChipBandagesComponent(rt::CreateKey key, std::shared_ptr<
                                              std::array<std::string, PARTS> iconKeys,
                                              std::array<BandageList, PARTS> pieces)
     : ConditionComponent(key, std::move(clip)), iconKeys_(std::move(iconKeys)) {
-  for (int i = 0; i < PARTS; ++i)
-    pieces_[static_cast<std::size_t>(i)] =
-        std::make_shared<BandageList>(std::move(pieces[static_cast<std::size_t>(i)]));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(PARTS); ++i) {
+    bands_[i] = static_cast<int>(pieces[i].size());
+    pieces_[i] = std::make_shared<BandageList>(std::move(pieces[i]));
+  }
 }
 
 void ChipBandagesComponent::init() {
@@ -46,8 +49,16 @@ bool ChipBandagesComponent::canBandage(rt::Point point, int part) const {
 void ChipBandagesComponent::doBandaging(rt::Point point, int part,
                                         const std::shared_ptr<rt::DisplayObject>& piece) {
   if (!piece || !canBandage(point, part)) return;
-  const auto& hotspot = hotspots_[static_cast<std::size_t>(part)];
-  placePiece(*container_, piece, point, 1, {hotspot->x(), hotspot->y()});
+  const auto index = static_cast<std::size_t>(part);
+  const auto& hotspot = hotspots_[index];
+  // The pieces of a part wrap it band by band down its ghost, each seen beside the others.
+  std::optional<BandLay> lay;
+  if (index < ghosts_.size())
+    lay = bandLay(ghosts_[index]->getBounds(container_.get()), piece->getBounds(piece.get()),
+                  std::min(laid_[index], std::max(0, bands_[index] - 1)), bands_[index]);
+  ++laid_[index];
+  placePiece(*container_, piece, point, lay ? lay->scale : 1,
+             lay ? lay->to : rt::Point{hotspot->x(), hotspot->y()});
   const bool counted = remaining_ > 0;
   if (counted) --remaining_;
   if (counted && remaining_ % 3 == 0) burstOn(*hotspot, 0.3);

@@ -1,5 +1,6 @@
 #include "components/charactercomps/PlastersComponent.h"
 
+#include <cmath>
 #include <utility>
 
 #include "components/charactercomps/DressingGlide.h"
@@ -20,6 +21,9 @@ constexpr Design DESIGNS[] = {{"plaster_view_0", 69, 68},   {"plaster_view_1", 1
 
 // Wider and taller than a wound by a margin, so a laid plaster hides it.
 constexpr double PLASTER_LAID = 0.65;
+// How far from a wound's middle a plaster still goes on it, in design units: within its hint
+// circle, and a finger's error off.
+constexpr double PLASTER_REACH = 32;
 }  // namespace
 
 PlastersComponent::PlastersComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
@@ -44,7 +48,20 @@ void PlastersComponent::init() {
 std::optional<std::size_t> PlastersComponent::woundAt(rt::Point point) const {
   for (std::size_t i = 0; i < wounds_.size(); ++i)
     if (!wounds_[i].healed && ToolContact::shapeTest(*wounds_[i].clip, point)) return i;
-  return std::nullopt;
+  // A plaster is far wider than the thin wound it covers: a finger a little off still puts it on.
+  std::optional<std::size_t> nearest;
+  double best = PLASTER_REACH;
+  for (std::size_t i = 0; i < wounds_.size(); ++i) {
+    if (wounds_[i].healed) continue;
+    // A wound is drawn round its origin.
+    const rt::Point middle = *ToolContact::snapPoint(*wounds_[i].clip);
+    const double d = std::hypot(middle.x - point.x, middle.y - point.y);
+    if (d <= best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  return nearest;
 }
 
 bool PlastersComponent::canBandage(rt::Point point) const {

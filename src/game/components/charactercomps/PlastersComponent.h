@@ -17,7 +17,10 @@
 //   "woundsContainer" where the tool held it, at scale 0.5, and glides onto the wound's place and
 //   turn in 0.5 s, with bandagingDone (the wound's id) at once, "sound.plaster" and a burst at
 //   the wound 0.5 s later; the last wound reports "quest.quest_plasters";
-// - no plaster, or no uncovered wound under the point: nothing.
+// - a point within 32 design units of an uncovered wound's origin (its middle) counts as over it,
+// the
+//   nearest such wound when the point is over none;
+// - no plaster, or no uncovered wound under the point or that near it: nothing.
 class PlastersComponent : public ConditionComponent {
  public:
   PlastersComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip, std::string iconKey);
@@ -38,7 +41,7 @@ class PlastersComponent : public ConditionComponent {
     bool healed = false;
   };
 
-  // The first uncovered wound under the point.
+  // The first uncovered wound under the point, else the nearest one within reach.
   std::optional<std::size_t> woundAt(rt::Point point) const;
 
   std::string iconKey_;

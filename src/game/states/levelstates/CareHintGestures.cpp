@@ -128,12 +128,15 @@ std::vector<rt::Point> spotsLeft(const Row& row, const GenericCharacter& pet,
   if (!spots.empty() && std::strcmp(row.tool, T::MULTIPLE_BANDAGE_TOOL) != 0) return spots;
   spots.clear();
   std::vector<const rt::DisplayObject*> parts;
-  for (const char* name : row.parts)
-    collect(pet, row, name, parts);
   if (const auto* set = dynamic_cast<const MultipleBandageTool*>(tool)) {
-    // The pieces of the set in hand go on that set's place.
+    // The pieces of the set in hand go on that set's place, which is never drawn itself (its
+    // ghost shows it while the set is out).
     const std::string place = "bandagesHotspot_" + std::to_string(set->getBandageID());
-    std::erase_if(parts, [&](const rt::DisplayObject* p) { return p->name() != place; });
+    collect(pet, Row{.tool = row.tool, .motion = row.motion, .parts = {}, .whileShown = false},
+            place.c_str(), parts);
+  } else {
+    for (const char* name : row.parts)
+      collect(pet, row, name, parts);
   }
   for (const auto* part : parts)
     spots.push_back(middleOf(*part));

@@ -95,7 +95,13 @@ void CareState::showTutorial() {
   if (!character) return;
   if (consoleSelected && colorConsole && colorConsole->isOnStage() && colorConsole->visible()) {
     if (const auto* choice = firstChoice(*colorConsole)) {
-      tutorial->showGesture(carehints::tap(middleOf(*choice)));
+      // A plaster follows the finger from its choice and goes back when the finger lifts: the
+      // hand carries it on to a wound. A colour is only tapped.
+      const auto carried =
+          currentTool && currentTool->id == ToolsEnum::PLASTER_TOOL
+              ? carehints::useTool(currentTool->id, middleOf(*choice), *character, nullptr)
+              : std::nullopt;
+      tutorial->showGesture(carried ? *carried : carehints::tap(middleOf(*choice)));
       return;
     }
   }

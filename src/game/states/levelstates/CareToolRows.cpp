@@ -511,6 +511,9 @@ const CareToolRow kRows[] = {
              plasters->doBandaging(t.point(), tool->getCurrentBandage());
              tool->getMouseUp().removeAll();
              tool->reset();
+             // Let go onto a wound, it went on there: nothing is left lying to take up again.
+             tool->isIdle = false;
+             t.stopWaiting();
              return true;
            }
            if (!tool->isIdle || !t.idleRunsOut()) return false;

@@ -81,6 +81,10 @@ void CareToolTurn::release() {
   stage_.releaseTool();
 }
 
+void CareToolTurn::stopWaiting() {
+  tool_->pointer().mouseDown.remove(&stage_, &CareState::activateTool);
+}
+
 void CareToolTurn::putAwayWaiting() {
   stage_.releaseTool();
   tool_->pointer().mouseDown.remove(stage_.tempClick);

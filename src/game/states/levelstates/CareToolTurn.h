@@ -62,6 +62,8 @@ class CareToolTurn {
   void waitForPress();
   // The release of the tool in hand, as the finger would make it.
   void release();
+  // A waiting tool that has done its work lying there no longer waits for a press.
+  void stopWaiting();
   // Puts a waiting tool away as its release would, and drops the press that would take it up.
   void putAwayWaiting();
   // The pet checks its quests, the tool goes back and its item comes back to the shelf.
