@@ -60,11 +60,12 @@ std::string nameOf(const rt::DisplayObject& o) {
 
 // Every control on the screen takes a press anywhere in a fingertip square (7 mm of the glass)
 // about the middle of what it shows (or of its press box), moved inward where it meets the
-// screen's edge; a press there that lands on another control, or on nothing, is a fault. A control
-// the screen cuts (a level button of the map scrolled to the edge) is left out: the map's drag
-// brings it in.
+// screen's edge; a press there that lands on another control, or on nothing, is a fault. Items of
+// one kind that a game's field packs closer than a fingertip (the bunny's mounds) share the square
+// between them. A control the screen or a mask cuts (a level button of the map scrolled to the
+// edge, a shoe coming out of the curtain) is left out: the map's drag or the belt brings it in.
 std::vector<std::string> fingerFaults(rt::Stage& stage, const std::string& screen,
-                                      const rt::Container* leaveOut = nullptr) {
+                                      const rt::Container* field) {
   std::vector<std::shared_ptr<rt::DisplayObject>> controls;
   const std::function<void(const std::shared_ptr<rt::DisplayObject>&)> walk =
       [&](const std::shared_ptr<rt::DisplayObject>& o) {
@@ -76,14 +77,53 @@ std::vector<std::string> fingerFaults(rt::Stage& stage, const std::string& scree
   walk(stage.shared_from_this());
   const rt::Rect screenRect = rt::Rect::of(0, 0, stage.stageWidth(), stage.stageHeight());
   const double side = stage.fingertipPixels();
+  const auto shownBy = [&](const rt::DisplayObject& o) {
+    return o.pressBox() ? o.transformTo(&stage).apply(*o.pressBox()) : o.getBounds(&stage);
+  };
+  const auto distanceTo = [&](const rt::DisplayObject& o, rt::Point at) {
+    const rt::Rect r = shownBy(o);
+    return std::hypot(std::max({r.x - at.x, 0.0, at.x - r.right()}),
+                      std::max({r.y - at.y, 0.0, at.y - r.bottom()}));
+  };
+  // The innermost control that is or holds the object.
+  const auto heldBy = [&](const rt::DisplayObject* o) -> const rt::DisplayObject* {
+    const rt::DisplayObject* holder = nullptr;
+    for (const auto& c : controls)
+      if (const auto* box = dynamic_cast<const rt::Container*>(c.get());
+          c.get() == o || (box && box->contains(o)))
+        holder = c.get();
+    return holder;
+  };
+  // Whether the press still reaches the control with its press box and fingertip taken away.
+  const auto drawnThere = [&](const rt::DisplayObject& o, rt::Point at) {
+    auto& grown = const_cast<rt::DisplayObject&>(o);
+    const auto box = grown.pressBox();
+    const bool fingertip = grown.fingertip();
+    grown.setPressBox(std::nullopt);
+    grown.setFingertip(false);
+    const bool drawn = heldBy(rt::findPointerTarget(stage, at).get()) == &o;
+    grown.setPressBox(box);
+    grown.setFingertip(fingertip);
+    return drawn;
+  };
+  // Whether no mask cuts what the control shows.
+  const auto unmasked = [](const rt::DisplayObject& o, const rt::Rect& r) {
+    const rt::Point corners[] = {{r.x + 1, r.y + 1},
+                                 {r.right() - 1, r.y + 1},
+                                 {r.x + 1, r.bottom() - 1},
+                                 {r.right() - 1, r.bottom() - 1}};
+    for (const rt::DisplayObject* a = &o; a != nullptr; a = a->parent())
+      for (const auto& corner : corners)
+        if (!a->maskAdmits(corner)) return false;
+    return true;
+  };
   std::vector<std::string> faults;
   for (const auto& control : controls) {
-    if (control.get() == &stage || (leaveOut && leaveOut->contains(control.get()))) continue;
+    if (control.get() == &stage) continue;
     const rt::Rect bounds = control->getBounds(&stage);
-    const rt::Rect shown =
-        control->pressBox() ? control->transformTo(&stage).apply(*control->pressBox()) : bounds;
+    const rt::Rect shown = shownBy(*control);
     if (bounds.x < -0.5 || bounds.y < -0.5 || bounds.right() > screenRect.width + 0.5 ||
-        bounds.bottom() > screenRect.height + 0.5)
+        bounds.bottom() > screenRect.height + 0.5 || !unmasked(*control, shown))
       continue;
     const double cx =
         std::clamp(shown.x + shown.width / 2, side / 2, stage.stageWidth() - side / 2);
@@ -95,6 +135,14 @@ std::vector<std::string> fingerFaults(rt::Stage& stage, const std::string& scree
         const auto target = rt::findPointerTarget(stage, at);
         const auto* holder = dynamic_cast<const rt::Container*>(control.get());
         if (target == control || (holder && holder->contains(target.get()))) continue;
+        // In a packed field a press on what a neighbour draws there (a carrot standing up in
+        // front), or nearer what the neighbour shows, is the neighbour's.
+        if (const auto* other = heldBy(target.get());
+            other && other != control.get() && field && field->contains(other) &&
+            field->contains(control.get()) &&
+            std::string(other->className()) == control->className() &&
+            (drawnThere(*other, at) || distanceTo(*other, at) < distanceTo(*control, at)))
+          continue;
         faults.push_back(screen + ": " + nameOf(*control) + " misses a press at " +
                          std::to_string(static_cast<int>(at.x)) + "," +
                          std::to_string(static_cast<int>(at.y)) + ", which goes to " +
@@ -174,21 +222,22 @@ void visitMenusAndCare(GameHarness::Options screen, const Check& check) {
   check(h, "care level's end");
 }
 
-// Each of the five minigames a few seconds in.
+// Each of the five minigames a few seconds in (the pony's once shoes are out on the belt).
 void visitMinigames(GameHarness::Options screen, const Check& check) {
   struct Game {
     int level;
     const char* button;
+    double seconds;
   };
-  const Game games[] = {{1, "ui.puppy_minigame_button_view"},
-                        {3, "ui.cat_minigame_button_view"},
-                        {5, "ui.pony_minigame_button_view"},
-                        {7, "ui.bunny_minigame_button_view"},
-                        {9, "ui.chip_minigame_button_view"}};
+  const Game games[] = {{1, "ui.puppy_minigame_button_view", 3},
+                        {3, "ui.cat_minigame_button_view", 3},
+                        {5, "ui.pony_minigame_button_view", 9},
+                        {7, "ui.bunny_minigame_button_view", 3},
+                        {9, "ui.chip_minigame_button_view", 3}};
   for (const Game& game : games) {
     FromTheMap run(game.level, game.button, 0, screen);
     ASSERT_TRUE(run.play()) << game.button;
-    run.h.wait(3);
+    run.h.wait(game.seconds);
     check(run.h, game.button);
   }
 }
@@ -201,12 +250,12 @@ class FingerTargets : public ::testing::TestWithParam<Device> {
             .dpi = GetParam().dpi,
             .dataFolder = {}};
   }
-  // The minigames' own items (mounds, stones, shoes) are sized with their games; here the
-  // scenes can be left out.
-  Check fingerSized(bool withScenes = true) const {
-    return [name = GetParam().name, withScenes](GameHarness& h, const std::string& screen) {
+  // A minigame's scene is a packed field; the menus and the care level have none.
+  Check fingerSized(bool sceneIsAField = false) const {
+    return [name = GetParam().name, sceneIsAField](GameHarness& h, const std::string& screen) {
       const auto scenes = Displayer::getInstance()->getLayer(Displayer::BACKGROUND_LAYER);
-      for (const auto& fault : fingerFaults(h.stage(), screen, withScenes ? nullptr : scenes.get()))
+      for (const auto& fault :
+           fingerFaults(h.stage(), screen, sceneIsAField ? scenes.get() : nullptr))
         ADD_FAILURE() << name << ": " << fault;
     };
   }
@@ -216,8 +265,8 @@ TEST_P(FingerTargets, EveryControlOfTheMenusAndTheCareLevelTakesAFingertip) {
   visitMenusAndCare(screen(), fingerSized());
 }
 
-TEST_P(FingerTargets, EveryButtonOfTheMinigamesFrameTakesAFingertip) {
-  visitMinigames(screen(), fingerSized(false));
+TEST_P(FingerTargets, EveryButtonAndItemOfTheMinigamesTakesAFingertip) {
+  visitMinigames(screen(), fingerSized(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FingerTargets, ::testing::ValuesIn(kDevices),

@@ -15,6 +15,8 @@ constexpr double CARROT_UP = -15;
 constexpr double SUNK = 55;
 constexpr double MOLE_DOWN = 40;
 constexpr double MOLE_UP = -52;
+// The mound's drawn earth, corners included; a standing carrot takes presses on its own picture.
+constexpr rt::Rect PRESS_BOX{-78, -6, 156, 72, false};
 
 }  // namespace
 
@@ -28,6 +30,8 @@ EarthMound::EarthMound(rt::CreateKey, std::function<double()> random)
   container->setMask(mask);
   view->addChildAt(container, view->getChildIndex(foreground.get()));
   view->setChildIndex(foreground.get(), view->numChildren() - 1);
+  setPressBox(PRESS_BOX);
+  setFingertip(true);
 }
 
 void EarthMound::init() {

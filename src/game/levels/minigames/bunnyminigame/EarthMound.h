@@ -13,7 +13,8 @@
 
 // One earth mound. Promises:
 // - a carrot rises out of it and can be pulled at once, until it sinks back after its lifetime or
-//   the mole takes it; a press on the mound pulls an available carrot;
+//   the mole takes it; a press on the mound (anywhere in the box of its earth) or on its carrot
+//   pulls an available carrot;
 // - the mole's visit lasts 3.1 s: the carrot shakes and sinks, the mole comes up, waves and hides,
 //   and then the carrot is reported removed;
 // - pause holds the mound's pending steps and the mole's moves; the carrot's own moves run on.

@@ -14,6 +14,8 @@ StoneButton::StoneButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture, std::
   light = picture_->getChildByName("light");
   light->setVisible(false);
   light->setAlpha(0);
+  // A stone is smaller than a fingertip on a phone; the press area grows, the stone does not.
+  setFingertip(true);
 }
 
 void StoneButton::init() {

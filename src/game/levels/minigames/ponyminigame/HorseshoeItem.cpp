@@ -43,6 +43,8 @@ HorseshoeItem::HorseshoeItem(rt::CreateKey, std::function<double()> random)
     s->setVisible(false);
   addChild(cupcake);
   hideLooks();
+  // A shoe's hotspot is a little lower than a fingertip on a small phone; the press area grows.
+  setFingertip(true);
 }
 
 void HorseshoeItem::init() {

@@ -11,7 +11,8 @@
 
 // A horseshoe or a cupcake on the belt, pooled: it makes its four styles, its cupcake and its
 // shine once and draws a new look per spawn. Promises:
-// - made through rt::create(random); a press anywhere on its visible pictures fires hitAction;
+// - made through rt::create(random); a press anywhere on its visible pictures, or within a
+//   fingertip of their middle, fires hitAction;
 // - a look is a cupcake 10 % of the time, else a shoe of a random style at stage 0, 1, 2 or 3
 //   with weights 4.5, 2.5, 2 and 1;
 // - each upgrade of a shoe is worth the stage it leaves (1 for stages 0 to 2); the last stage
