@@ -47,7 +47,6 @@ class EarthMound : public rt::Container, public rt::TwoStep {
 
  private:
   void init() override;
-  std::shared_ptr<EarthMound> self();
   void onMouseDown(rt::PointerEvent& event);
   void removeCarrot();
   void sink(double delay);
