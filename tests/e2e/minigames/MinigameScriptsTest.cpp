@@ -21,26 +21,23 @@ std::optional<TreeNode> shownButton(const Tree& tree, const std::string& picture
 void loseReplayAndLeave(ScriptedPlay& play, int level) {
   play.add("wait 100");
   auto tree = play.look();
-  ASSERT_TRUE(tree);
-  ASSERT_TRUE(tree->shows(LOSE_PANEL));
-  const auto replay = shownButton(*tree, REPLAY);
+  ASSERT_TRUE(tree.shows(LOSE_PANEL));
+  const auto replay = shownButton(tree, REPLAY);
   ASSERT_TRUE(replay);
-  ASSERT_TRUE(shownButton(*tree, NEXT));
+  ASSERT_TRUE(shownButton(tree, NEXT));
   play.tapAt(*replay);
   play.add("wait 1");
   tree = play.look();
-  ASSERT_TRUE(tree);
-  EXPECT_FALSE(tree->shows(LOSE_PANEL)) << "replay started a fresh run";
-  EXPECT_FALSE(shownButton(*tree, REPLAY));
+  EXPECT_FALSE(tree.shows(LOSE_PANEL)) << "replay started a fresh run";
+  EXPECT_FALSE(shownButton(tree, REPLAY));
   play.add("wait 100");
   tree = play.look();
-  ASSERT_TRUE(tree);
-  ASSERT_TRUE(tree->shows(LOSE_PANEL));
-  play.tapAt(*shownButton(*tree, NEXT));
+  ASSERT_TRUE(tree.shows(LOSE_PANEL));
+  play.tapAt(*shownButton(tree, NEXT));
   play.add("wait 2");
   tree = play.look();
-  ASSERT_TRUE(tree);
-  EXPECT_TRUE(tree->find([](const TreeNode& n) { return n.className == "LevelSelectMap"; }));
+  EXPECT_TRUE(tree.find([](const TreeNode& n) { return n.className == "LevelSelectMap"; }));
+  ASSERT_TRUE(play.replay());
   const auto flags = play.completion();
   EXPECT_FALSE(static_cast<int>(flags.size()) > level && flags[static_cast<std::size_t>(level)]);
 }
@@ -53,8 +50,8 @@ void leaveAfterWin(ScriptedPlay& play, const Tree& won, int level) {
   play.tapAt(*next);
   play.add("wait 2");
   const auto tree = play.look();
-  ASSERT_TRUE(tree);
-  EXPECT_TRUE(tree->find([](const TreeNode& n) { return n.className == "LevelSelectMap"; }));
+  EXPECT_TRUE(tree.find([](const TreeNode& n) { return n.className == "LevelSelectMap"; }));
+  ASSERT_TRUE(play.replay());
   const auto flags = play.completion();
   ASSERT_GT(static_cast<int>(flags.size()), level + 1);
   EXPECT_TRUE(flags[static_cast<std::size_t>(level)]);
@@ -68,15 +65,12 @@ double stageX(const Tree& tree, const std::string& backdrop, double units) {
 }
 
 // Looks, then lets `next` add what the player does, until a panel shows; the last tree.
-std::optional<Tree> playUntilTheEnd(ScriptedPlay& play,
-                                    const std::function<void(const Tree&)>& next) {
-  std::optional<Tree> tree;
-  for (int step = 0; step < STEPS; ++step) {
-    tree = play.look();
-    if (!tree || tree->shows(WIN_PANEL) || tree->shows(LOSE_PANEL)) break;
-    next(*tree);
+Tree playUntilTheEnd(ScriptedPlay& play, const std::function<void(const Tree&)>& next) {
+  for (int step = 0;; ++step) {
+    auto tree = play.look();
+    if (step == STEPS || tree.shows(WIN_PANEL) || tree.shows(LOSE_PANEL)) return tree;
+    next(tree);
   }
-  return tree;
 }
 
 TEST(MinigameScripts, PuppyIsLostFromTheMapReplayedAndLeft) {
@@ -115,11 +109,9 @@ TEST(MinigameScripts, PuppyIsWonFromTheMapByCarryingFoodToThePuppy) {
              " 0.1");
     play.add("wait 0.05");
   });
-  ASSERT_TRUE(end && end->shows(WIN_PANEL));
+  ASSERT_TRUE(end.shows(WIN_PANEL));
   play.add("wait 2");
-  const auto won = play.look();
-  ASSERT_TRUE(won);
-  leaveAfterWin(play, *won, 1);
+  leaveAfterWin(play, play.look(), 1);
 }
 
 TEST(MinigameScripts, PonyIsLostFromTheMapReplayedAndLeft) {
@@ -152,11 +144,9 @@ TEST(MinigameScripts, PonyIsWonFromTheMapByHammeringShoes) {
     play.tapAt(*rightmost);
     play.add("wait 0.35");
   });
-  ASSERT_TRUE(end && end->shows(WIN_PANEL));
+  ASSERT_TRUE(end.shows(WIN_PANEL));
   play.add("wait 2");
-  const auto won = play.look();
-  ASSERT_TRUE(won);
-  leaveAfterWin(play, *won, 5);
+  leaveAfterWin(play, play.look(), 5);
 }
 
 }  // namespace
