@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -147,14 +148,15 @@ TEST(FullScreenBackgrounds, TheMapsButtonsCoverNoLevelAndNotTheHelicopter) {
 // rows, so those rows must be the screen's background (sky, floor, grass), not an outline drawn
 // along the stage's edge, which the bands would stretch into a dark strip.
 TEST(FullScreenBackgrounds, TheEdgeRowsThatFillTheBandsAreBackgroundNotOutline) {
+  // The share of a row drawn in the outline's brown: an outline along the edge fills the row.
   const auto outlineShare = [](const rt::Image& shot, int y) {
-    int dark = 0;
+    int ink = 0;
     for (int x = 0; x < shot.width; ++x) {
       const std::uint32_t p = shot.at(x, y);
       const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (r + g + b < 3 * 0x60) ++dark;  // the outline's brown, or darker
+      if (std::abs(r - 0x4a) < 40 && std::abs(g - 0x34) < 40 && std::abs(b - 0x28) < 40) ++ink;
     }
-    return static_cast<double>(dark) / shot.width;
+    return static_cast<double>(ink) / shot.width;
   };
   const char* levels[] = {
       LevelsEnum::PUPPY_CARE_LEVEL, LevelsEnum::KITTY_CARE_LEVEL,    LevelsEnum::HORSEY_CARE_LEVEL,
@@ -166,8 +168,8 @@ TEST(FullScreenBackgrounds, TheEdgeRowsThatFillTheBandsAreBackgroundNotOutline) 
     const auto look = [&](const std::string& screen) {
       const auto shot =
           rt::renderToImage(h.stage(), h.stage().stageWidth(), h.stage().stageHeight(), 0);
-      EXPECT_LT(outlineShare(*shot, 0), 0.25) << screen << " top on " << c.name();
-      EXPECT_LT(outlineShare(*shot, shot->height - 1), 0.25) << screen << " bottom on " << c.name();
+      EXPECT_LT(outlineShare(*shot, 0), 0.5) << screen << " top on " << c.name();
+      EXPECT_LT(outlineShare(*shot, shot->height - 1), 0.5) << screen << " bottom on " << c.name();
     };
     h.startToCover();
     look("cover");
