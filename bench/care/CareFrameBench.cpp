@@ -34,7 +34,7 @@ void BM_BusiestCareFrame(benchmark::State& state) {
   const bool draw = state.range(2) != 0;
   rt::installCairoTextMeasurer();
   const auto stage = gameBenchStage("care", width, height);
-  rt::HeadlessHost& host = *stage;
+  rt::StageHost& host = *stage;
   DisplayUtils::computeRescaleFactors(width, height, 132);
   host.addFrameStep([](double dt) { rt::anim::advance(dt); });
   host.addFrameStep([](double dt) { rt::SoundManager::getInstance().update(dt); },
@@ -76,7 +76,7 @@ void BM_BusiestCareFrame(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     if (n % BURST_FRAMES == 0) pet->showParticles();
-    const double t = static_cast<double>(n++) * rt::HeadlessHost::kFrameSeconds;
+    const double t = static_cast<double>(n++) * rt::StageHost::kFrameSeconds;
     host.move({cx + 120 * scale * std::sin(t), cy + 60 * scale * std::cos(t * 1.3)});
     benchmark::DoNotOptimize(frame.pixels.data());
   }
