@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "runtime/device/Log.h"
 #include "runtime/display/Image.h"
@@ -14,6 +15,7 @@
 #include "runtime/render/Damage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/window/FrameTimeLog.h"
+#include "runtime/window/detail/DesktopFit.h"
 #include "runtime/window/detail/Letterbox.h"
 #include "runtime/window/detail/WindowSurface.h"
 
@@ -50,6 +52,34 @@ bool showsOnScreen(const char* driver) {
   return asked != nullptr && name == asked;
 }
 
+// Asked for as large as the monitor, the window would leave its last rows under the screen's
+// edge once its title bar pushes it down: it shrinks onto the desktop, the game letterboxed in it.
+// A window manager tells the frame's size only once it has framed the window, so this is asked
+// again as the window is shown or moved; true once the frame was known (or there is none to
+// fit: full screen).
+bool fitOnDesktop(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return true;
+  SDL_Rect usable;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return false;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 ||
+      top + left + bottom + right <= 0)
+    return false;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  const DesktopFit fit = DesktopFit::of(width, height, {usable.x, usable.y, usable.w, usable.h},
+                                        {top, left, bottom, right});
+  if (fit.changed) {
+    SDL_SetWindowSize(window, fit.window.width, fit.window.height);
+    SDL_SetWindowPosition(window, fit.window.x, fit.window.y);
+    log::debug("window: " + std::to_string(width) + "x" + std::to_string(height) +
+               " does not fit on the desktop with its frame; shown at " +
+               std::to_string(fit.window.width) + "x" + std::to_string(fit.window.height));
+  }
+  return true;
+}
+
 }  // namespace
 
 struct WindowHost::Impl {
@@ -70,8 +100,9 @@ struct WindowHost::Impl {
   Image frame;                         // kept from frame to frame: only what changed is drawn again
   Renderer drawer{Renderer::Cache::Pictures, Renderer::defaultThreads()};
   DamageTracker damage;
-  bool exposed = false;  // the window lost what it showed and must be shown again
-  bool shown = false;    // the first frame is on the screen
+  bool exposed = false;    // the window lost what it showed and must be shown again
+  bool shown = false;      // the first frame is on the screen
+  bool onDesktop = false;  // fitted on the desktop, its frame included
   FrameTimeLog frameTimes;
 
   Letterbox letterbox() const {
@@ -104,8 +135,13 @@ void WindowHost::Impl::handle(const SDL_Event& e, const Handlers& handlers) {
         case SDL_WINDOWEVENT_CLOSE:
           running = false;
           break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MOVED:
+          if (!onDesktop) onDesktop = fitOnDesktop(window.get());
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (!onDesktop) onDesktop = fitOnDesktop(window.get());
           exposed = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -251,6 +287,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   impl->window.reset(SDL_CreateWindow("Mossmend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       windowWidth, windowHeight, flags));
+  if (impl->window) impl->onDesktop = fitOnDesktop(impl->window.get());
   float ddpi = 0;
   if (options.dpi)
     impl->dpi = *options.dpi;

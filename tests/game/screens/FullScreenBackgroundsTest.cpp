@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -8,6 +10,8 @@
 #include "ScreenTest.h"
 #include "components/ScrollableLevelSelect.h"
 #include "components/mapcomps/MovingHelicopter.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelsEnum.h"
 #include "levels/levelselect/LevelSelectButton.h"
 #include "levels/levelselect/LevelSelectMap.h"
 #include "runtime/image/Png.h"
@@ -136,6 +140,55 @@ TEST(FullScreenBackgrounds, TheMapsButtonsCoverNoLevelAndNotTheHelicopter) {
       const auto r = GenericUI::getInstance()->getButton(key)->getBounds(nullptr);
       for (const auto& [what, b] : below)
         EXPECT_EQ(clash(key, r, what, b), "") << c.name();
+    }
+  }
+}
+
+// An upright or square screen shows the stage between two bands that carry on its top and bottom
+// rows, so those rows must be the screen's background (sky, floor, grass), not an outline drawn
+// along the stage's edge, which the bands would stretch into a dark strip.
+TEST(FullScreenBackgrounds, TheEdgeRowsThatFillTheBandsAreBackgroundNotOutline) {
+  // The share of a row drawn in the outline's brown: an outline along the edge fills the row.
+  const auto outlineShare = [](const rt::Image& shot, int y) {
+    int ink = 0;
+    for (int x = 0; x < shot.width; ++x) {
+      const std::uint32_t p = shot.at(x, y);
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (std::abs(r - 0x4a) < 40 && std::abs(g - 0x34) < 40 && std::abs(b - 0x28) < 40) ++ink;
+    }
+    return static_cast<double>(ink) / shot.width;
+  };
+  const char* levels[] = {
+      LevelsEnum::PUPPY_CARE_LEVEL, LevelsEnum::KITTY_CARE_LEVEL,    LevelsEnum::HORSEY_CARE_LEVEL,
+      LevelsEnum::BUNNY_CARE_LEVEL, LevelsEnum::CHIPMUNK_CARE_LEVEL, LevelsEnum::BEAR_CARE_LEVEL,
+      LevelsEnum::PUPPY_MINIGAME,   LevelsEnum::KITTY_MINIGAME,      LevelsEnum::HORSEY_MINIGAME,
+      LevelsEnum::BUNNY_MINIGAME,   LevelsEnum::CHIPMUNK_MINIGAME};
+  for (const Shape& c : {Shape{768, 1024}, Shape{1000, 1000}}) {
+    GameHarness h(on(c));
+    const auto look = [&](const std::string& screen) {
+      const auto shot =
+          rt::renderToImage(h.stage(), h.stage().stageWidth(), h.stage().stageHeight(), 0);
+      EXPECT_LT(outlineShare(*shot, 0), 0.5) << screen << " top on " << c.name();
+      EXPECT_LT(outlineShare(*shot, shot->height - 1), 0.5) << screen << " bottom on " << c.name();
+    };
+    h.startToCover();
+    look("cover");
+    h.game()->changeState(MossmendGame::LEVEL_SELECT_STATE);
+    h.wait(ScrollableLevelSelect::SHOWCASE_DELAY + ScrollableLevelSelect::SHOWCASE_TIME + 1);
+    look("map");
+    h.game()->changeState(MossmendGame::GALLERY_STATE);
+    h.wait(1);
+    look("gallery");
+    for (const char* level : levels) {
+      h.game()->setLevel(level);
+      h.game()->changeState(MossmendGame::PLAY_STATE);
+      h.wait(1);
+      look(level);
+      if (std::string(level).ends_with("_care")) {
+        LevelManager::getInstance()->currentLevel()->goToNextState();
+        h.wait(1);
+        look(std::string(level) + " room");
+      }
     }
   }
 }
