@@ -30,6 +30,18 @@ bool particularPet(const std::string& include) {
   return std::regex_search(include, m, pet) && m[1].str() != "Generic";
 }
 
+// A minigame's game class ("levels/minigames/kittyminigame/KittyMinigame.h").
+bool minigameClass(const std::string& include) {
+  static const std::regex game(R"(^levels/minigames/[a-z]+/[A-Za-z]+Minigame\.h$)");
+  return std::regex_search(include, game);
+}
+
+// A file of a minigame's folder other than the game class's own pair.
+bool minigamePart(const std::string& file) {
+  static const std::regex own(R"(^src/game/levels/minigames/[a-z]+/[A-Za-z]+Minigame\.(h|cpp)$)");
+  return startsWith(file, "src/game/levels/minigames/") && !std::regex_search(file, own);
+}
+
 }  // namespace
 
 std::optional<std::string> includeViolation(const std::string& file, const std::string& include) {
@@ -43,6 +55,8 @@ std::optional<std::string> includeViolation(const std::string& file, const std::
   }
   if (startsWith(file, "src/game/states/levelstates/Care") && particularPet(include))
     return "the care stage knows the pets only by their base";
+  if (minigamePart(file) && minigameClass(include))
+    return "a minigame's parts take what they share from headers of their own, not the game class";
   if (const auto module = detailModule(include); module && !belongsToModule(file, *module))
     return "only " + *module + " itself includes its detail headers";
   return std::nullopt;

@@ -11,6 +11,8 @@
 //   the drag;
 // - the care stage knows the pets only by their base: no care-stage file includes a particular
 //   pet's header;
+// - a minigame's parts take what they share with the game from headers of their own: no file of
+//   a minigame's folder but the game class's own includes a game class;
 // - a module's detail/ headers are included only by that module and by its own tests, benchmarks
 //   and fuzzer.
 

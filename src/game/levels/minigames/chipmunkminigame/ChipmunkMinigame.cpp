@@ -26,44 +26,6 @@ constexpr double HINT_BELOW = 60;
 
 }  // namespace
 
-const std::vector<ChipmunkMinigame::Colour>& ChipmunkMinigame::colours() {
-  static const std::vector<Colour> table = {
-      {PINK_LIGHT,
-       "chipmunkgame.pink_road_view",
-       {178, 554},
-       "chipmunkgame.pink_button_view",
-       {473, 509},
-       "dance_3",
-       0xFFFF97F3,
-       0xFFFF5FC7},
-      {YELLOW_LIGHT,
-       "chipmunkgame.yellow_road_view",
-       {493, 575},
-       "chipmunkgame.yellow_button_view",
-       {628, 523},
-       "dance_2",
-       0xFFCDFB2D,
-       0xFFA0D900},
-      {PURPLE_LIGHT,
-       "chipmunkgame.purple_road_view",
-       {758, 580},
-       "chipmunkgame.purple_button_view",
-       {804, 526},
-       "dance_1",
-       0xFFC279FE,
-       0xFF9228E4},
-      {BLUE_LIGHT,
-       "chipmunkgame.blue_road_view",
-       {899, 559},
-       "chipmunkgame.blue_button_view",
-       {914, 513},
-       "dance_0",
-       0xFF49EFFF,
-       0xFF0090B4},
-  };
-  return table;
-}
-
 void ChipmunkMinigame::initLevel() {
   const auto self = rt::self(this);
   const auto rules = rulesSource();
@@ -95,7 +57,7 @@ void ChipmunkMinigame::initLevel() {
   renderer->setMouseEnabled(false);
   renderer->setMouseChildren(false);
   trails.clear();
-  for (const auto& colour : colours()) {
+  for (const auto& colour : ChipmunkColours::COLOURS) {
     auto trail = std::make_shared<TrailCartoonStarsEffect>();
     trail->type = colour.type;
     trail->setColor(colour.star1, colour.star2);

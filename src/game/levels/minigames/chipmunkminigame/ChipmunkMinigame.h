@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkColours.h"
 #include "levels/minigames/chipmunkminigame/ChipmunkTempo.h"
 #include "runtime/display/Geometry.h"
 
@@ -32,25 +32,13 @@ class ParticleRenderer;
 // - the hint hand points at the newest lit stone in the first run only.
 class ChipmunkMinigame : public GenericMinigameLevel {
  public:
-  static constexpr const char* PINK_LIGHT = "light.pink";
-  static constexpr const char* YELLOW_LIGHT = "light.yellow";
-  static constexpr const char* PURPLE_LIGHT = "light.purple";
-  static constexpr const char* BLUE_LIGHT = "light.blue";
+  static constexpr const char* PINK_LIGHT = ChipmunkColours::PINK_LIGHT;
+  static constexpr const char* YELLOW_LIGHT = ChipmunkColours::YELLOW_LIGHT;
+  static constexpr const char* PURPLE_LIGHT = ChipmunkColours::PURPLE_LIGHT;
+  static constexpr const char* BLUE_LIGHT = ChipmunkColours::BLUE_LIGHT;
   static constexpr double defCounter = ChipmunkTempo::LEVEL_UP_PERIOD;
   static constexpr double FREEZE_TIME = 2;
   static constexpr int TAP_POINTS = 2;
-
-  struct Colour {
-    const char* type;
-    const char* road;
-    rt::Point roadAt;
-    const char* stone;
-    rt::Point stoneAt;
-    const char* dance;
-    std::uint32_t star1, star2;
-  };
-  // Pink, yellow, purple, blue: the order of the roads, stones and star trails.
-  static const std::vector<Colour>& colours();
 
   using GenericMinigameLevel::GenericMinigameLevel;
 

@@ -1,6 +1,6 @@
 #include "levels/minigames/chipmunkminigame/Fireflies.h"
 
-#include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkColours.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/lifetime/Self.h"
@@ -17,7 +17,7 @@ struct Group {
   Place places[6];
 };
 const Group GROUPS[] = {
-    {ChipmunkMinigame::YELLOW_LIGHT,
+    {ChipmunkColours::YELLOW_LIGHT,
      "chipmunkgame.yellow_bug_view",
      {{929, 32, true},
       {454, 22, false},
@@ -25,7 +25,7 @@ const Group GROUPS[] = {
       {452, 227, false},
       {963, 392, false},
       {418, 382, true}}},
-    {ChipmunkMinigame::BLUE_LIGHT,
+    {ChipmunkColours::BLUE_LIGHT,
      "chipmunkgame.blue_bug_view",
      {{440, 53, false},
       {942, 63, true},
@@ -33,7 +33,7 @@ const Group GROUPS[] = {
       {931, 183, false},
       {423, 186, false},
       {959, 196, true}}},
-    {ChipmunkMinigame::PINK_LIGHT,
+    {ChipmunkColours::PINK_LIGHT,
      "chipmunkgame.pink_bug_view",
      {{423, 93, false},
       {959, 103, true},
@@ -41,7 +41,7 @@ const Group GROUPS[] = {
       {961, 262, true},
       {443, 292, true},
       {939, 302, false}}},
-    {ChipmunkMinigame::PURPLE_LIGHT,
+    {ChipmunkColours::PURPLE_LIGHT,
      "chipmunkgame.purple_bug_view",
      {{448, 117, false},
       {934, 127, true},

@@ -1,11 +1,11 @@
 #include "levels/minigames/chipmunkminigame/LightButtons.h"
 
-#include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkColours.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/lifetime/Self.h"
 
 LightButtons::LightButtons(rt::CreateKey) {
-  for (const auto& colour : ChipmunkMinigame::colours()) {
+  for (const auto& colour : ChipmunkColours::COLOURS) {
     auto stone = rt::create<StoneButton>(AssetFactory::getAsset(colour.stone), colour.type);
     stone->setPosition(colour.stoneAt.x, colour.stoneAt.y);
     addChild(stone);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkColours.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/lifetime/Self.h"
 
 LightRoads::LightRoads(rt::CreateKey, std::function<double()> random) : random_(std::move(random)) {
   setMouseEnabled(false);
   setMouseChildren(false);
-  for (const auto& colour : ChipmunkMinigame::colours()) {
+  for (const auto& colour : ChipmunkColours::COLOURS) {
     auto road = rt::make<Road>(AssetFactory::getAsset(colour.road), colour.type, random_);
     road->setPosition(colour.roadAt.x, colour.roadAt.y);
     addChild(road);

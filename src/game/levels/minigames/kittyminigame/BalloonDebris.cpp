@@ -1,6 +1,6 @@
 #include "levels/minigames/kittyminigame/BalloonDebris.h"
 
-#include "levels/minigames/kittyminigame/KittyMinigame.h"
+#include "levels/minigames/kittyminigame/BalloonTypes.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 
@@ -9,10 +9,10 @@ namespace {
 constexpr const char* PIECES[] = {"red", "pink", "purple", "bonus"};
 
 const char* pieceOf(const std::string& type) {
-  if (type == KittyMinigame::TYPE_RED) return "red";
-  if (type == KittyMinigame::TYPE_PINK) return "pink";
-  if (type == KittyMinigame::TYPE_PURPLE) return "purple";
-  if (type == KittyMinigame::TYPE_BONUS) return "bonus";
+  if (type == BalloonTypes::TYPE_RED) return "red";
+  if (type == BalloonTypes::TYPE_PINK) return "pink";
+  if (type == BalloonTypes::TYPE_PURPLE) return "purple";
+  if (type == BalloonTypes::TYPE_BONUS) return "bonus";
   return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "levels/minigames/kittyminigame/BalloonItem.h"
 
-#include "levels/minigames/kittyminigame/KittyMinigame.h"
+#include "levels/minigames/kittyminigame/BalloonTypes.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 
@@ -15,11 +15,11 @@ constexpr int MIDDLE_COLUMN = 1;
 
 const std::vector<BalloonItem::Balloon>& BalloonItem::balloonTable() {
   static const std::vector<Balloon> table = {
-      {KittyMinigame::TYPE_RED, "kittygame.red_balloon_view", 2, 1},
-      {KittyMinigame::TYPE_PINK, "kittygame.pink_balloon_view", 2, 1},
-      {KittyMinigame::TYPE_PURPLE, "kittygame.purple_balloon_view", 2, 1},
-      {KittyMinigame::TYPE_BONUS, "kittygame.bonus_balloon_view", 1, 5},
-      {KittyMinigame::TYPE_BOMB, "kittygame.bomb_balloon_view", 3, 0},
+      {BalloonTypes::TYPE_RED, "kittygame.red_balloon_view", 2, 1},
+      {BalloonTypes::TYPE_PINK, "kittygame.pink_balloon_view", 2, 1},
+      {BalloonTypes::TYPE_PURPLE, "kittygame.purple_balloon_view", 2, 1},
+      {BalloonTypes::TYPE_BONUS, "kittygame.bonus_balloon_view", 1, 5},
+      {BalloonTypes::TYPE_BOMB, "kittygame.bomb_balloon_view", 3, 0},
   };
   return table;
 }

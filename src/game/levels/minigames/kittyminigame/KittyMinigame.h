@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/kittyminigame/BalloonTypes.h"
 #include "levels/minigames/kittyminigame/KittyTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Geometry.h"
@@ -30,11 +31,11 @@ class ParticleRenderer;
 //   in the first run only: any pause or popped balloon other than a bomb ends it for good.
 class KittyMinigame : public GenericMinigameLevel {
  public:
-  static constexpr const char* TYPE_RED = "type.ballon_red";
-  static constexpr const char* TYPE_PINK = "type.ballon_pink";
-  static constexpr const char* TYPE_PURPLE = "type.ballon_purple";
-  static constexpr const char* TYPE_BONUS = "type.ballon_bonus";
-  static constexpr const char* TYPE_BOMB = "type.balloon_bomb";
+  static constexpr const char* TYPE_RED = BalloonTypes::TYPE_RED;
+  static constexpr const char* TYPE_PINK = BalloonTypes::TYPE_PINK;
+  static constexpr const char* TYPE_PURPLE = BalloonTypes::TYPE_PURPLE;
+  static constexpr const char* TYPE_BONUS = BalloonTypes::TYPE_BONUS;
+  static constexpr const char* TYPE_BOMB = BalloonTypes::TYPE_BOMB;
   static constexpr double GENERATION_DELAY = 1;
   static constexpr double WHEEL_SPEED = 60;
   // The hint's fingertip rests this far above a cushion's centre, on the cushion.

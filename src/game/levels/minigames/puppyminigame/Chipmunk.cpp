@@ -2,7 +2,7 @@
 
 #include "components/charactercomps/BlinkingComponent.h"
 #include "data/SoundBootstrap.h"
-#include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkColours.h"
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
@@ -35,7 +35,7 @@ void Chipmunk::init() {
       pose->setVisible(false);
     dances[name] = d;
   }
-  for (const auto& colour : ChipmunkMinigame::colours())
+  for (const auto& colour : ChipmunkColours::COLOURS)
     groupOfType[colour.type] = colour.dance;
 }
 
