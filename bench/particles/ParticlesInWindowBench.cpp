@@ -1,9 +1,9 @@
 // Particles of the game's own presets as the player's window shows them: the star blast, the
 // angled stars, the gallery blast, the ice and the earth crumbs, each streaming steadily from
-// points spread over the chipmunk's care room on the tools layer, together holding 100, 1,000 or
-// 5,000 live particles. Every frame is the window's own (events, the game's frame on the window's
-// 60 Hz clock, the damage found, the renderer, the copy into the window's surface); allocs/frame
-// counts what a frame allocates (operator new is counted in ParticleBench.cpp).
+// points spread over the screen on the tools layer of an empty game, together holding 100, 1,000
+// or 5,000 live particles. Every frame is the window's own (events, the game's frame on the
+// window's 60 Hz clock, the damage found, the renderer, the copy into the window's surface);
+// allocs/frame counts what a frame allocates (operator new is counted in ParticleBench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,14 +11,16 @@
 #include <memory>
 #include <vector>
 
+#include "../GameBenchStage.h"
 #include "../WindowBench.h"
-#include "../care/CareRoom.h"
 #include "components/display/Displayer.h"
 #include "components/particlefx/AngledCartoonStarsEffect.h"
 #include "components/particlefx/BlastCartoonStarsEffect.h"
 #include "components/particlefx/EarthCrumblesEffect.h"
 #include "components/particlefx/GalleryBlastCartoonStarsEffect.h"
 #include "components/particlefx/IceCrumblesEffect.h"
+#include "mobile/utils/DisplayUtils.h"
+#include "runtime/anim/Clock.h"
 #include "runtime/particles/ParticleRenderer.h"
 #include "runtime/particles/Steady.h"
 
@@ -26,7 +28,6 @@ std::size_t countedAllocations();
 
 namespace {
 
-constexpr int CHIPMUNK = 4;
 constexpr int kColumns = 5, kRows = 3;
 constexpr int kWarmFrames = 150;
 
@@ -57,13 +58,16 @@ void BM_ParticlesInWindow(benchmark::State& state) {
   const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
   try {
     WindowBench window(width, height);
-    CareRoom room(CHIPMUNK, window.stageWidth(), window.stageHeight());
-    window.attach(*room.host);
-    room.open();
+    const auto host = gameBenchStage("particles", window.stageWidth(), window.stageHeight());
+    DisplayUtils::computeRescaleFactors(window.stageWidth(), window.stageHeight(), 132);
+    Displayer::getInstance()->resize();
+    host->addFrameStep([](double dt) { rt::anim::advance(dt); });
+    window.attach(*host);
+    host->runFrames(1);
 
     const auto renderer = rt::make<rt::ParticleRenderer>();
     Displayer::getInstance()->addChildToLayer(renderer, Displayer::TOOLS_LAYER);
-    const double designWidth = window.stageWidth() / room.scale;
+    const double designWidth = window.stageWidth() * 768.0 / window.stageHeight();
     std::vector<std::shared_ptr<rt::Emitter>> emitters;
     std::vector<std::shared_ptr<rt::Steady>> counters;
     for (int i = 0; i < kColumns * kRows; ++i) {
