@@ -17,6 +17,7 @@
 #include "runtime/device/Clock.h"
 #include "runtime/device/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/services/AccountSettings.h"
 #include "runtime/services/Advert.h"
 #include "runtime/services/Analytics.h"
@@ -56,7 +57,7 @@ void Main::initAdverts() {
 
 // The stage already shows pixels one to one from the top left, so there is no scale mode to set.
 void Main::init() {
-  const auto self = std::static_pointer_cast<Main>(shared_from_this());
+  const auto self = rt::self(this);
   rt::Stage& stage = *this->stage();
   resizeListener_ = stage.resized().add(self, [this] { resizeAndCenter(); });
   gameLayer = rt::make<rt::Container>();
@@ -114,7 +115,7 @@ void Main::onLoadHandler() {
   SoundBootstrap::getInstance();
   gameLayer->addChild(game);
   ticker = TickSignal::create(weak_from_this());
-  ticker->add(std::static_pointer_cast<Main>(shared_from_this()), &Main::update);
+  ticker->add(rt::self(this), &Main::update);
   ticker->start();
 }
 

@@ -9,6 +9,7 @@
 #include "levels/LevelsEnum.h"
 #include "levels/levelselect/LevelSelectMap.h"
 #include "mobile/utils/AssetFactory.h"
+#include "runtime/lifetime/Self.h"
 #include "states/gamestates/GalleryState.h"
 #include "states/gamestates/LevelSelectState.h"
 #include "states/gamestates/PlayState.h"
@@ -42,7 +43,7 @@ void MossmendGame::init() {
 }
 
 void MossmendGame::buildScreens() {
-  const auto self = std::static_pointer_cast<MossmendGame>(shared_from_this());
+  const auto self = rt::self(this);
   statesDict[START_STATE] = std::make_shared<StartState>(self);
   statesDict[PLAY_STATE] = std::make_shared<PlayState>(self);
   statesDict[GALLERY_STATE] = std::make_shared<GalleryState>(self);
@@ -54,15 +55,13 @@ void MossmendGame::buildScreens() {
 void MossmendGame::buildInterface() {
   const auto ui = GenericUI::getInstance();
   displayer->addChildToLayer(ui, Displayer::UI_LAYER);
-  ui->exitClicked.add(std::static_pointer_cast<MossmendGame>(shared_from_this()),
-                      &MossmendGame::onExitClicked);
+  ui->exitClicked.add(rt::self(this), &MossmendGame::onExitClicked);
 }
 
 void MossmendGame::buildLevels() {
   levelCreator = std::make_unique<LevelCreator>();
   levelManager = LevelManager::getInstance();
-  levelManager->levelCompleted.add(std::static_pointer_cast<MossmendGame>(shared_from_this()),
-                                   &MossmendGame::onLevelComplete);
+  levelManager->levelCompleted.add(rt::self(this), &MossmendGame::onLevelComplete);
   levelManager->setLevels(levelCreator->getLevels());
 }
 

@@ -14,6 +14,7 @@
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 using Q = QuestEnum;
 using T = ToolsEnum;
@@ -85,8 +86,7 @@ BearCharacter::BearCharacter(rt::CreateKey key, std::shared_ptr<rt::Clip> view)
 void BearCharacter::beforeRegistration() {
   parts().child("sick/breathing")->setAlpha(0);
   component<FrozenComponent>(T::FROST_COMPONENT)
-      ->questCompleted.add(std::static_pointer_cast<BearCharacter>(shared_from_this()),
-                           &BearCharacter::hideWater);
+      ->questCompleted.add(rt::self(this), &BearCharacter::hideWater);
 }
 
 void BearCharacter::afterRegistration() {

@@ -13,6 +13,7 @@
 #include "components/charactercomps/WipingComponent.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
+#include "runtime/lifetime/Self.h"
 
 using Q = QuestEnum;
 using T = ToolsEnum;
@@ -79,8 +80,7 @@ BunnyCharacter::BunnyCharacter(rt::CreateKey key, std::shared_ptr<rt::Clip> view
 
 void BunnyCharacter::beforeRegistration() {
   component<PillComponent>(T::PILL_COMPONENT)
-      ->action.add(std::static_pointer_cast<BunnyCharacter>(shared_from_this()),
-                   &BunnyCharacter::onPillAction);
+      ->action.add(rt::self(this), &BunnyCharacter::onPillAction);
   ache_ = PulsatingComponent::create(parts().child("sick/ache_0"), parts().child("sick/ache_1"),
                                      ACHE_HALF_PERIOD);
 }

@@ -13,6 +13,7 @@
 #include "data/ToolsEnum.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/particles/ParticleRenderer.h"
 #include "runtime/particles/Position.h"
 #include "runtime/particles/RingZone.h"
@@ -28,10 +29,6 @@ CarePet::CarePet(rt::CreateKey key, std::shared_ptr<rt::Clip> view, const PetTab
 CarePet::~CarePet() {
   for (const auto& emitter : finalBursts_)
     emitter->stop();
-}
-
-std::weak_ptr<CarePet> CarePet::self() {
-  return std::static_pointer_cast<CarePet>(shared_from_this());
 }
 
 void CarePet::init() {
@@ -68,13 +65,14 @@ void CarePet::init() {
   sickParticles_->addEmitter(std::make_shared<BlastCartoonStarsEffect>());
   for (const auto& row : table_.components)
     if (row.bursts)
-      parts_.component<ConditionComponent>(row.name)->showParticles.add(self(),
+      parts_.component<ConditionComponent>(row.name)->showParticles.add(rt::self(this),
                                                                         &CarePet::showParticles);
 
   healthyParticles_ = rt::create<ParticleComponent>(healthy, "sound.stars_caring_2");
   healthyParticles_->addEmitter(std::make_shared<GalleryBlastCartoonStarsEffect>());
   for (const char* outfit : {ToolsEnum::ACCESORIES_COMPONENT, ToolsEnum::CLOTHING_COMPONENT})
-    parts_.component<GalleryComponent>(outfit)->showParticles.add(self(), &CarePet::showParticles2);
+    parts_.component<GalleryComponent>(outfit)->showParticles.add(rt::self(this),
+                                                                  &CarePet::showParticles2);
 
   beforeRegistration();
   registerComponent(ToolsEnum::TUTORIAL_COMPONENT, tutorial_);
@@ -109,11 +107,11 @@ void CarePet::registerQuest(const std::string& quest, const std::string& tool,
 
 void CarePet::recheckAfterPlasters() {
   component<GenericCharacterComponent>(ToolsEnum::PLASTERS_COMPONENT)
-      ->questCompleted.add(self(), &CarePet::doQuestCheck);
+      ->questCompleted.add(rt::self(this), &CarePet::doQuestCheck);
 }
 
 void CarePet::doQuestCheck(const std::string&) {
-  rt::anim::delayedCall(PLASTERS_RECHECK, {self(), &CarePet::checkQuests});
+  rt::anim::delayedCall(PLASTERS_RECHECK, {rt::self(this), &CarePet::checkQuests});
 }
 
 // The cure is a one-time change of the pet: checks that come after it (the plasters re-check,
@@ -130,7 +128,7 @@ void CarePet::onQuestComplete() {
   healthy->setTint(WHITE, 1);
   rt::tween::to(healthy, CURE_SECONDS, {{"autoAlpha", 1}, {"tint", rt::Tint{WHITE, 0}}},
                 {.delay = CURE_FADE_IN, .ease = rt::ease::quintOut});
-  rt::anim::delayedCall(CURE_FADE_IN, {self(), &CarePet::showFinalParticles});
+  rt::anim::delayedCall(CURE_FADE_IN, {rt::self(this), &CarePet::showFinalParticles});
 }
 
 void CarePet::showFinalParticles() {

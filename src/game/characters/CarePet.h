@@ -61,7 +61,6 @@ class CarePet : public GenericCharacter {
   void registerQuest(const std::string& quest, const std::string& tool,
                      std::shared_ptr<rt::DisplayObject> point);
   void doQuestCheck(const std::string& quest);
-  std::weak_ptr<CarePet> self();
 
   const PetTable& table_;
   PetParts parts_;

@@ -14,6 +14,7 @@
 #include "components/charactercomps/XrayComponent.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
+#include "runtime/lifetime/Self.h"
 
 using Q = QuestEnum;
 using T = ToolsEnum;
@@ -118,8 +119,7 @@ ChipmunkCharacter::ChipmunkCharacter(rt::CreateKey key, std::shared_ptr<rt::Clip
 
 void ChipmunkCharacter::beforeRegistration() {
   component<BruiseComponent>(T::BRUISE_COMPONENT)
-      ->bruiseHealed.add(std::static_pointer_cast<ChipmunkCharacter>(shared_from_this()),
-                         &ChipmunkCharacter::onBruiseHeal);
+      ->bruiseHealed.add(rt::self(this), &ChipmunkCharacter::onBruiseHeal);
 }
 
 void ChipmunkCharacter::onBruiseHeal() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/lifetime/Self.h"
+
 namespace {
 constexpr int OPEN = 0;
 constexpr int DONE = 1;
@@ -58,12 +60,8 @@ void GenericCharacter::registerComponent(
     const std::string& key, const std::shared_ptr<GenericCharacterComponent>& component) {
   componentDict[key] = component;
   registered_.push_back(component);
-  component->questCompleted.add(self(), &GenericCharacter::completeQuest);
-  component->questFailed.add(self(), &GenericCharacter::startQuest);
+  component->questCompleted.add(rt::self(this), &GenericCharacter::completeQuest);
+  component->questFailed.add(rt::self(this), &GenericCharacter::startQuest);
 }
 
 void GenericCharacter::onQuestComplete() {}
-
-std::weak_ptr<GenericCharacter> GenericCharacter::self() {
-  return std::static_pointer_cast<GenericCharacter>(shared_from_this());
-}

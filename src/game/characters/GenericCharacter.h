@@ -70,8 +70,6 @@ class GenericCharacter : public rt::Container, public rt::TwoStep {
   std::map<std::string, int> questDict;
 
  private:
-  std::weak_ptr<GenericCharacter> self();
-
   // Every component ever registered, replaced ones too, so that they live as long as the pet.
   std::vector<std::shared_ptr<GenericCharacterComponent>> registered_;
 };

@@ -13,6 +13,7 @@
 #include "components/charactercomps/XrayComponent.h"
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
+#include "runtime/lifetime/Self.h"
 
 using Q = QuestEnum;
 using T = ToolsEnum;
@@ -118,7 +119,7 @@ KittyCharacter::KittyCharacter(rt::CreateKey key, std::shared_ptr<rt::Clip> view
     : CarePet(key, std::move(view), table()) {}
 
 void KittyCharacter::beforeRegistration() {
-  const auto me = std::static_pointer_cast<KittyCharacter>(shared_from_this());
+  const auto me = rt::self(this);
   component<InjectionComponent>(T::INJECTION_COMPONENT)
       ->questCompleted.addOnce(me, &KittyCharacter::onInjectionComplete);
   component<TremorsComponent>(T::TREMORS_COMPONENT)

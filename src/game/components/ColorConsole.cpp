@@ -2,6 +2,7 @@
 
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
+#include "runtime/lifetime/Self.h"
 
 ColorConsole::ColorConsole(rt::CreateKey)
     : art_(AssetFactory::getAsset("tools.console_view")),
@@ -16,13 +17,12 @@ ColorConsole::ColorConsole(rt::CreateKey)
 }
 
 void ColorConsole::init() {
-  closeButton_->pressed.addOnce(std::static_pointer_cast<ColorConsole>(shared_from_this()),
-                                &ColorConsole::onClosePressed);
+  closeButton_->pressed.addOnce(rt::self(this), &ColorConsole::onClosePressed);
 }
 
 void ColorConsole::populateConsole(const std::vector<std::shared_ptr<ColorConsoleItem>>& items) {
   items_ = items;
-  const auto self = std::static_pointer_cast<ColorConsole>(shared_from_this());
+  const auto self = rt::self(this);
   for (const auto& item : items) {
     container_->addChild(item);
     item->itemClicked.addOnce(self, &ColorConsole::onItemClicked);

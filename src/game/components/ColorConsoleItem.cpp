@@ -1,5 +1,7 @@
 #include "components/ColorConsoleItem.h"
 
+#include "runtime/lifetime/Self.h"
+
 ColorConsoleItem::ColorConsoleItem(rt::CreateKey, std::shared_ptr<rt::DisplayObject> picture,
                                    std::uint32_t tint, bool canColor, std::optional<std::string> id)
     : picture_(std::move(picture)), tint_(tint), canColor_(canColor), id_(std::move(id)) {
@@ -8,8 +10,7 @@ ColorConsoleItem::ColorConsoleItem(rt::CreateKey, std::shared_ptr<rt::DisplayObj
 }
 
 void ColorConsoleItem::init() {
-  pointer().mouseDown.add(std::static_pointer_cast<ColorConsoleItem>(shared_from_this()),
-                          &ColorConsoleItem::onPress);
+  pointer().mouseDown.add(rt::self(this), &ColorConsoleItem::onPress);
 }
 
 void ColorConsoleItem::onPress(rt::PointerEvent&) {

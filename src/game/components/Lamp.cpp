@@ -4,6 +4,7 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Lamp::Lamp(rt::CreateKey)
 }
 
 void Lamp::init() {
-  const auto self = std::static_pointer_cast<Lamp>(shared_from_this());
+  const auto self = rt::self(this);
   onButton_->pointer().click.add(self, &Lamp::onSwitchClicked);
   offButton_->pointer().click.add(self, &Lamp::onSwitchClicked);
 }

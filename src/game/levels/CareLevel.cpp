@@ -57,7 +57,7 @@ CareLevel::CareLevel(rt::CreateKey key)
 }
 
 void CareLevel::buildStates() {
-  const auto level = std::static_pointer_cast<CareLevel>(shared_from_this());
+  const auto level = rt::self(this);
   addState(std::make_shared<IntroComicState>(level));
   addState(std::make_shared<CareState>(level));
   addState(std::make_shared<ExitState>(rt::self(this)));

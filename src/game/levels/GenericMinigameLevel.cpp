@@ -13,8 +13,7 @@ GenericMinigameLevel::GenericMinigameLevel(rt::CreateKey key)
 }
 
 void GenericMinigameLevel::buildStates() {
-  addState(std::make_shared<MinigameState>(
-      std::static_pointer_cast<GenericMinigameLevel>(shared_from_this())));
+  addState(std::make_shared<MinigameState>(rt::self(this)));
   addState(std::make_shared<ExitState>(rt::self(this)));
 }
 

@@ -10,6 +10,7 @@
 #include "menu/listitems/SequencingItem.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ void DualColumnMenu::setMenuList(const std::shared_ptr<MenuList>& list) {
   itemsContainer_->addChild(list);
   menuList_ = list;
   reset();
-  list->menuItemClicked.add(std::static_pointer_cast<DualColumnMenu>(shared_from_this()),
-                            &DualColumnMenu::onMenuItemClicked);
+  list->menuItemClicked.add(rt::self(this), &DualColumnMenu::onMenuItemClicked);
 }
 
 const std::vector<std::shared_ptr<BasicListItem>>& DualColumnMenu::getItems() const {

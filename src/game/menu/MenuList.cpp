@@ -1,5 +1,7 @@
 #include "menu/MenuList.h"
 
+#include "runtime/lifetime/Self.h"
+
 MenuList::MenuList(rt::CreateKey, const std::string& menuId)
     : itemContainer_(rt::make<rt::Container>()) {
   setId(menuId);
@@ -17,8 +19,7 @@ void MenuList::initList() {
 }
 
 void MenuList::take(const std::shared_ptr<BasicListItem>& item) {
-  item->itemClicked.add(std::static_pointer_cast<MenuList>(shared_from_this()),
-                        &MenuList::onItemClicked);
+  item->itemClicked.add(rt::self(this), &MenuList::onItemClicked);
   itemContainer_->addChild(item);
 }
 

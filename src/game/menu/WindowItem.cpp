@@ -5,6 +5,7 @@
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 WindowItem::WindowItem(rt::CreateKey, std::shared_ptr<rt::Clip> shutter)
     : frames_(numberedChildren(*shutter, "anim_")) {
@@ -25,7 +26,7 @@ void WindowItem::closeWindow() {
 }
 
 void WindowItem::swingTo(int frame) {
-  const auto self = std::static_pointer_cast<WindowItem>(shared_from_this());
+  const auto self = rt::self(this);
   rt::anim::killDelayedCallsTo(self, &WindowItem::showFrame);
   showFrame(HALF);
   rt::anim::delayedCall(SWING_TIME, {self, &WindowItem::showFrame, frame});

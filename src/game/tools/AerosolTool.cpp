@@ -4,6 +4,7 @@
 #include "components/tutorial/Tutorial.h"
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr int kBreaths = 4;
@@ -32,8 +33,7 @@ void AerosolTool::activate() {
   rt::tween::to(shared_from_this(), 1, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut});
   isAnimating = false;
   getMouseUp().removeAll();
-  onButton_->pointer().mouseDown.addOnce(std::static_pointer_cast<AerosolTool>(shared_from_this()),
-                                         &AerosolTool::pressed);
+  onButton_->pointer().mouseDown.addOnce(rt::self(this), &AerosolTool::pressed);
   tutorial_->pointToPosOnParent(onButton_->x() + onButton_->width() / 2, onButton_->y(), view);
   gas_->setAlpha(0);
   faceMask_->setAlpha(0);
@@ -45,7 +45,7 @@ void AerosolTool::animate() {
   isAnimating = true;
   tutorial_->stopTutorial();
   onButton_->setAlpha(0);
-  const auto self = std::static_pointer_cast<AerosolTool>(shared_from_this());
+  const auto self = rt::self(this);
   treatment_ = rt::anim::timeline(self);
   treatment_.to(faceMask_, 1, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut}, 0.5)
       .call({self, &AerosolTool::breathe}, 2.0)
@@ -56,7 +56,7 @@ void AerosolTool::animate() {
 
 // One timeline repeated as a whole, so every breath starts from the first one's values.
 void AerosolTool::breathe() {
-  const auto self = std::static_pointer_cast<AerosolTool>(shared_from_this());
+  const auto self = rt::self(this);
   breaths_ = rt::anim::timeline(self, {.repeat = kBreaths - 1});
   breaths_.call({self, &AerosolTool::inhale}, 0)
       .to(gas_, kInhale, {{"scale", 1}, {"autoAlpha", 1}}, 0)

@@ -2,6 +2,7 @@
 
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 // The dropper hangs this far above the eye, and the drop leaves its tip here in the picture and
@@ -48,7 +49,7 @@ rt::anim::Timeline EyeDropsTool::startTimeline() {
 }
 
 rt::anim::Timeline EyeDropsTool::dropAt(rt::Point eye) {
-  const auto self = std::static_pointer_cast<EyeDropsTool>(shared_from_this());
+  const auto self = rt::self(this);
   eyeDrop_->setScale(0);
   eyeDrop_->setY(kDropStartY);
   ++iterator;
@@ -67,8 +68,7 @@ void EyeDropsTool::nextDrop() {
     setTimeline(dropAt(pointsVect[static_cast<std::size_t>(iterator)]));
     return;
   }
-  rt::tween::to(shared_from_this(), 0.5, {{"autoAlpha", 0}},
-                {.ease = rt::ease::sineOut,
-                 .onComplete = {std::static_pointer_cast<EyeDropsTool>(shared_from_this()),
-                                &EyeDropsTool::reportDone}});
+  rt::tween::to(
+      shared_from_this(), 0.5, {{"autoAlpha", 0}},
+      {.ease = rt::ease::sineOut, .onComplete = {rt::self(this), &EyeDropsTool::reportDone}});
 }

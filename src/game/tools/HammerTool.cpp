@@ -5,6 +5,7 @@
 #include "components/display/Displayer.h"
 #include "components/particlefx/IceCrumblesEffect.h"
 #include "data/SoundBootstrap.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr double kCarried = 45;
@@ -50,7 +51,7 @@ bool HammerTool::swipes(rt::Point at, double dt) {
 void HammerTool::animate() {
   if (isAnimating) return;
   isAnimating = true;
-  const auto self = std::static_pointer_cast<HammerTool>(shared_from_this());
+  const auto self = rt::self(this);
   swing_ = rt::anim::timeline(self);
   swing_.to(self, 0.2, {{"rotation", 0}}, {.ease = rt::ease::elasticOut}, 0)
       .to(self, 0.3, {{"rotation", kCarried}}, {.ease = rt::ease::sineInOut}, 0.2)

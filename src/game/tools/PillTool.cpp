@@ -1,5 +1,7 @@
 #include "tools/PillTool.h"
 
+#include "runtime/lifetime/Self.h"
+
 void PillTool::activate() {
   isIdle = false;
   isAnimating = false;
@@ -20,7 +22,7 @@ void PillTool::deactivate() {
 
 rt::anim::Timeline PillTool::startTimeline() {
   isIdle = false;
-  const auto self = std::static_pointer_cast<PillTool>(shared_from_this());
+  const auto self = rt::self(this);
   auto t = rt::anim::timeline(self);
   t.to(self, 1, {{"x", target_.x}, {"y", target_.y}, {"scale", 0}, {"rotation", 359}},
        {.ease = rt::ease::sineIn}, 0)

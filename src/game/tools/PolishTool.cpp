@@ -7,6 +7,7 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/input/Drag.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr int kStrokes = 3;
@@ -81,7 +82,7 @@ void PolishTool::animate() {
   isIdle = false;
   getMouseUp().removeAll();
   rt::tween::killTweensOf(magnifier_);
-  const auto self = std::static_pointer_cast<PolishTool>(shared_from_this());
+  const auto self = rt::self(this);
   polishing_ = rt::anim::timeline(self);
   polishing_.to(magnifier_, 0.5, {{"scale", 1}}, {.ease = rt::ease::sineOut}, 0)
       .call({self, &PolishTool::showPicture}, 0.5)
@@ -113,8 +114,7 @@ void PolishTool::bringFile() {
     tutorial_->pointAndSwipeFromPointToPointOnParent(kFileAt, {spot_->x(), spot_->y()}, view);
   }
   pile_->setMouseEnabled(true);
-  pile_->pointer().mouseDown.add(std::static_pointer_cast<PolishTool>(shared_from_this()),
-                                 &PolishTool::filePressed);
+  pile_->pointer().mouseDown.add(rt::self(this), &PolishTool::filePressed);
 }
 
 void PolishTool::filePressed(rt::PointerEvent&) {
@@ -138,7 +138,7 @@ void PolishTool::stroke() {
   dust_->setVisible(true);
   if (iterator >= kStrokes) return;
   if (const auto part = magnified(iterator + 1)) part->setVisible(true);
-  const auto self = std::static_pointer_cast<PolishTool>(shared_from_this());
+  const auto self = rt::self(this);
   const auto puff = dust_->getChildByName("dust_" + std::to_string(iterator));
   puff->setVisible(true);
   rt::tween::to(puff, 0.4, {{"autoAlpha", 0}},
@@ -155,7 +155,7 @@ void PolishTool::stroke() {
 }
 
 void PolishTool::end() {
-  const auto self = std::static_pointer_cast<PolishTool>(shared_from_this());
+  const auto self = rt::self(this);
   if (rt::draggedObject() == pile_) rt::stopDrag();
   pile_->pointer().mouseDown.remove(self, &PolishTool::filePressed);
   ending_ = rt::anim::timeline(self);

@@ -1,6 +1,7 @@
 #include "tools/PoopBinTool.h"
 
 #include "data/SoundBootstrap.h"
+#include "runtime/lifetime/Self.h"
 
 PoopBinTool::PoopBinTool()
     : SnappingTool("tools.poop_bin_view"),
@@ -59,7 +60,7 @@ void PoopBinTool::unwrap() {
 rt::anim::Timeline PoopBinTool::startTimeline() {
   isIdle = false;
   wrapUp();
-  const auto self = std::static_pointer_cast<PoopBinTool>(shared_from_this());
+  const auto self = rt::self(this);
   const auto& tray = tray_.clip();
   auto t = rt::anim::timeline(self);
   t.to(view, 0.7, {{"x", tray->x()}, {"y", 160}}, {.ease = rt::ease::sineInOut}, 0)

@@ -1,5 +1,7 @@
 #include "tools/SeringeTool.h"
 
+#include "runtime/lifetime/Self.h"
+
 SeringeTool::SeringeTool() : SnappingTool("tools.seringe_tool_view") {
   for (int i = 0; i < 4; ++i)
     steps_.push_back(view->getChildByName("step_" + std::to_string(i)));
@@ -26,7 +28,7 @@ void SeringeTool::deactivate() {
 
 rt::anim::Timeline SeringeTool::startTimeline() {
   isIdle = false;
-  const auto self = std::static_pointer_cast<SeringeTool>(shared_from_this());
+  const auto self = rt::self(this);
   auto t = rt::anim::timeline(self);
   for (int step = 0; step < 4; ++step)
     t.call({self, &SeringeTool::showStep, step}, 0.1 * step);

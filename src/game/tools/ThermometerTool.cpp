@@ -1,6 +1,7 @@
 #include "tools/ThermometerTool.h"
 
 #include "data/SoundBootstrap.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr double kBarEmpty = 0.02;
@@ -47,7 +48,7 @@ void ThermometerTool::setCoords(rt::Point pt) {
 }
 
 rt::anim::Timeline ThermometerTool::startTimeline() {
-  const auto self = std::static_pointer_cast<ThermometerTool>(shared_from_this());
+  const auto self = rt::self(this);
   const auto ball = active_->getChildByName("ball");
   auto t = rt::anim::timeline(self);
   t.call({self, &ThermometerTool::measure}, 0)

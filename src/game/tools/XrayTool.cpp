@@ -5,6 +5,7 @@
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr double kCarried = 0.6;
@@ -64,7 +65,7 @@ void XrayTool::animate() {
   isActive = true;
   stopFollowing();
   getMouseUp().removeAll();
-  const auto self = std::static_pointer_cast<XrayTool>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::killTweensOf(self);
   scan_ = rt::anim::timeline(self);
   scan_.to(self, 0.8, {{"scale", 1}}, {.ease = rt::ease::elasticOut}, 0);
@@ -96,10 +97,7 @@ void XrayTool::armBone() {
   view->setMouseChildren(true);
   for (const auto& child : view->children())
     child->setMouseEnabled(child != part("helper"));
-  part("brokenBone")
-      ->pointer()
-      .click.addOnce(std::static_pointer_cast<XrayTool>(shared_from_this()),
-                     &XrayTool::boneClicked);
+  part("brokenBone")->pointer().click.addOnce(rt::self(this), &XrayTool::boneClicked);
   pulse();
 }
 
@@ -113,12 +111,11 @@ void XrayTool::pulse() {
   helper->setScale(0);
   rt::tween::to(helper, 1, {{"scale", 1}}, {.ease = rt::ease::sineIn});
   rt::tween::to(helper, 0.5, {{"autoAlpha", 0}}, {.delay = 0.5, .ease = rt::ease::sineIn});
-  rt::anim::delayedCall(kPulseEvery,
-                        {std::static_pointer_cast<XrayTool>(shared_from_this()), &XrayTool::pulse});
+  rt::anim::delayedCall(kPulseEvery, {rt::self(this), &XrayTool::pulse});
 }
 
 void XrayTool::boneClicked(rt::PointerEvent&) {
-  const auto self = std::static_pointer_cast<XrayTool>(shared_from_this());
+  const auto self = rt::self(this);
   const auto bone = part("brokenBone");
   const auto fixed = part("fixedBone");
   stars_->lifeTime->setRange(0.3, 0.6);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "runtime/lifetime/Self.h"
+
 namespace rt {
 
 namespace {
@@ -17,7 +19,7 @@ void ParticleRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter) {
   if (std::find(emitters_.begin(), emitters_.end(), emitter) != emitters_.end()) return;
   if (const auto other = emitter->renderer_.lock()) other->removeEmitter(emitter);
   emitters_.push_back(emitter);
-  emitter->renderer_ = std::static_pointer_cast<ParticleRenderer>(shared_from_this());
+  emitter->renderer_ = rt::self(this);
   for (const auto& p : emitter->particles_)
     show(p);
   place(*emitter);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
+
+#include "runtime/signal/TiedCall.h"
 
 namespace rt {
 
@@ -55,49 +54,51 @@ class Signal {
   // A function tied to an owner: dropped once the owner is gone.
   template <class T>
   ListenerId add(const std::shared_ptr<T>& owner, Function fn) {
-    return insert(std::weak_ptr<const void>(owner), true, {}, std::move(fn), false);
+    return insert(Call(owner, std::move(fn)), false);
   }
   template <class T>
   ListenerId addOnce(const std::shared_ptr<T>& owner, Function fn) {
-    return insert(std::weak_ptr<const void>(owner), true, {}, std::move(fn), true);
+    return insert(Call(owner, std::move(fn)), true);
   }
   // A function with no owner: it lives until removed by its handle.
-  ListenerId add(Function fn) { return insert({}, false, {}, std::move(fn), false); }
-  ListenerId addOnce(Function fn) { return insert({}, false, {}, std::move(fn), true); }
+  ListenerId add(Function fn) { return insert(Call(std::move(fn)), false); }
+  ListenerId addOnce(Function fn) { return insert(Call(std::move(fn)), true); }
 
   template <class T, class U>
   void remove(const std::shared_ptr<T>& owner, void (U::*member)(Args...)) {
-    removeIf([key = keyOf(owner.get(), member)](const Listener& l) { return l.key == key; });
+    remove(owner.get(), member);
   }
   template <class T, class U>
   void remove(const T* owner, void (U::*member)(Args...)) {
-    removeIf([key = keyOf(owner, member)](const Listener& l) { return l.key == key; });
+    removeIf([id = CallIdentity::of(owner, member)](const Listener& l) {
+      return l.call.identity() == id;
+    });
   }
   void remove(ListenerId id) {
     removeIf([id](const Listener& l) { return l.id == id.value; });
   }
   // Every listener of one owner.
   void removeOwner(const void* owner) {
-    removeIf([owner](const Listener& l) { return l.key.owner == owner && owner != nullptr; });
+    removeIf([owner](const Listener& l) { return l.call.owner() == owner && owner != nullptr; });
   }
   void removeAll() { listeners_.clear(); }
 
   template <class T, class U>
   bool has(const T* owner, void (U::*member)(Args...)) const {
-    const auto key = keyOf(owner, member);
+    const auto id = CallIdentity::of(owner, member);
     for (const auto& l : listeners_)
-      if (l->key == key && alive(*l)) return true;
+      if (l->call.identity() == id && l->call.alive()) return true;
     return false;
   }
   bool has(ListenerId id) const {
     for (const auto& l : listeners_)
-      if (l->id == id.value && alive(*l)) return true;
+      if (l->id == id.value && l->call.alive()) return true;
     return false;
   }
   std::size_t numListeners() const {
     std::size_t n = 0;
     for (const auto& l : listeners_)
-      n += alive(*l) ? 1 : 0;
+      n += l->call.alive() ? 1 : 0;
     return n;
   }
 
@@ -113,7 +114,7 @@ class Signal {
     for (const auto& l : snapshot) {
       if (stopped()) return;
       if (l->fired) continue;
-      if (l->owned && l->owner.expired()) {
+      if (!l->call.alive()) {
         removeIf([&](const Listener& other) { return &other == l.get(); });
         continue;
       }
@@ -121,65 +122,36 @@ class Signal {
         l->fired = true;
         removeIf([&](const Listener& other) { return &other == l.get(); });
       }
-      // Keeps the owner alive for the duration of the call.
-      const std::shared_ptr<const void> hold = l->owner.lock();
-      l->fn(args...);
+      l->call(args...);
     }
   }
 
  private:
-  struct Key {
-    const void* owner = nullptr;
-    const std::type_info* type = nullptr;
-    std::array<unsigned char, 32> bytes{};
-    friend bool operator==(const Key& a, const Key& b) {
-      return a.owner == b.owner && a.type != nullptr && b.type != nullptr &&
-             std::type_index(*a.type) == std::type_index(*b.type) && a.bytes == b.bytes;
-    }
-  };
+  using Call = TiedCall<Args...>;
   struct Listener {
     std::uint64_t id = 0;
-    std::weak_ptr<const void> owner;
-    bool owned = false;
-    Key key;
-    Function fn;
+    Call call;
     bool once = false;
     bool fired = false;
   };
 
-  template <class T, class M>
-  static Key keyOf(const T* owner, M member) {
-    static_assert(sizeof(M) <= 32, "member function pointer too large for a listener key");
-    Key key;
-    key.owner = static_cast<const void*>(owner);
-    key.type = &typeid(M);
-    std::memcpy(key.bytes.data(), &member, sizeof(M));
-    return key;
-  }
-
   template <class T, class U>
   ListenerId addMember(const std::shared_ptr<T>& owner, void (U::*member)(Args...), bool once) {
     if (!owner) return {};
-    T* raw = owner.get();
-    Function fn = [raw, member](Args... args) { (raw->*member)(args...); };
-    return insert(std::weak_ptr<const void>(owner), true, keyOf(raw, member), std::move(fn), once);
+    return insert(Call(owner, member), once);
   }
 
-  ListenerId insert(std::weak_ptr<const void> owner, bool owned, Key key, Function fn, bool once) {
+  ListenerId insert(Call call, bool once) {
     // The same member of the same object held through another owner (a later visit of it while
     // an earlier one is still being called) is a listener of its own.
-    if (key.type != nullptr) {
+    if (!call.identity().empty()) {
       for (const auto& l : listeners_)
-        if (l->key == key && alive(*l) && !l->owner.owner_before(owner) &&
-            !owner.owner_before(l->owner))
+        if (l->call.identity() == call.identity() && l->call.alive() && l->call.sameOwnerAs(call))
           return ListenerId{l->id};
     }
     auto l = std::make_shared<Listener>();
     l->id = ++nextId_;
-    l->owner = std::move(owner);
-    l->owned = owned;
-    l->key = key;
-    l->fn = std::move(fn);
+    l->call = std::move(call);
     l->once = once;
     listeners_.push_back(l);
     return ListenerId{l->id};
@@ -189,8 +161,6 @@ class Signal {
   void removeIf(Pred pred) {
     std::erase_if(listeners_, [&](const std::shared_ptr<Listener>& l) { return pred(*l); });
   }
-
-  static bool alive(const Listener& l) { return !l.owned || !l.owner.expired(); }
 
   std::vector<std::shared_ptr<Listener>> listeners_;
   std::uint64_t nextId_ = 0;

@@ -9,6 +9,7 @@
 #include "LookClips.h"
 #include "characters/GenericCharacter.h"
 #include "components/charactercomps/ConditionComponent.h"
+#include "runtime/lifetime/Self.h"
 
 // A pet whose sick look the test builds from plain clips and whose components the test adds: it
 // keeps them as a care pet does, records its quest reports and the bursts its components ask
@@ -25,7 +26,7 @@ class ConditionPet : public GenericCharacter {
     auto component = rt::create<T>(character, std::forward<A>(args)...);
     registerComponent(key, component);
     if constexpr (std::is_base_of_v<ConditionComponent, T>) {
-      component->showParticles.add(self(), &ConditionPet::onBurst);
+      component->showParticles.add(rt::self(this), &ConditionPet::onBurst);
     }
     return component;
   }
@@ -34,12 +35,9 @@ class ConditionPet : public GenericCharacter {
   std::vector<std::pair<double, double>> bursts;
 
  protected:
-  void init() override { questsUpdated.add(self(), &ConditionPet::onQuest); }
+  void init() override { questsUpdated.add(rt::self(this), &ConditionPet::onQuest); }
 
  private:
-  std::shared_ptr<ConditionPet> self() {
-    return std::static_pointer_cast<ConditionPet>(shared_from_this());
-  }
   void onQuest(const std::string& quest) { quests.push_back(quest); }
   void onBurst(double x, double y) { bursts.emplace_back(x, y); }
 };

@@ -6,6 +6,7 @@
 
 #include "components/GenericCharacterComponent.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 // A pet component whose condition the test cures and brings back by hand. Like the real ones it
 // keeps an argument of its own and reads it in init.
@@ -19,8 +20,7 @@ class ReportingComponent : public GenericCharacterComponent {
   // Reports the quest again a second later, as a component that keeps stepping would.
   void reportLater(const std::string& quest) {
     laterQuest_ = quest;
-    rt::anim::delayedCall(1, {std::static_pointer_cast<ReportingComponent>(shared_from_this()),
-                              &ReportingComponent::reportLaterQuest});
+    rt::anim::delayedCall(1, {rt::self(this), &ReportingComponent::reportLaterQuest});
   }
 
   const std::shared_ptr<rt::DisplayObject>& spot() const { return spot_; }

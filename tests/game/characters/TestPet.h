@@ -7,6 +7,7 @@
 
 #include "ReportingComponent.h"
 #include "characters/GenericCharacter.h"
+#include "runtime/lifetime/Self.h"
 
 // A pet with one component on its sick look and the quests it is given, opened in init. It logs
 // its cure and what its own listeners see around the bookkeeping of the component's reports.
@@ -27,7 +28,7 @@ class TestPet : public GenericCharacter {
 
  protected:
   void init() override {
-    const auto self = std::static_pointer_cast<TestPet>(shared_from_this());
+    const auto self = rt::self(this);
     auto component = rt::create<ReportingComponent>(character->getChild<rt::Clip>("sick"), "dirt");
     component->questCompleted.add(self, &TestPet::beforeBookkeeping);
     registerComponent(BATHING, component);

@@ -3,6 +3,7 @@
 #include "mobile/utils/RequireChild.h"
 
 #include "data/SoundBootstrap.h"
+#include "runtime/lifetime/Self.h"
 
 void BarkingComponent::init() {
   mouths_[0] = requireChild(*character, "bark_0", classNameOf(typeid(*this)));
@@ -11,7 +12,7 @@ void BarkingComponent::init() {
     mouth->setVisible(false);
   sound_ = SoundBootstrap::sfx()->getSound(SoundBootstrap::SOUND_DOG_BARK);
 
-  const auto self = std::static_pointer_cast<BarkingComponent>(shared_from_this());
+  const auto self = rt::self(this);
   bark_ = rt::anim::timeline(self, {.paused = true});
   bark_.call({self, &BarkingComponent::doBark, 0}, 0)
       .call({self, &BarkingComponent::doBark, 1}, 0.2)

@@ -5,6 +5,7 @@
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ bool CageComponent::doSnap(const rt::DisplayObject& hotspot) {
                                 {.volume = 1, .startTime = 0, .loops = 0, .allowMultiple = true});
     if (--remaining_ == 0) {
       burstOn(*lock.hotspot);
-      rt::anim::delayedCall(0.7, {std::static_pointer_cast<CageComponent>(shared_from_this()),
-                                  &CageComponent::openCage});
+      rt::anim::delayedCall(0.7, {rt::self(this), &CageComponent::openCage});
       report(QuestEnum::QUEST_CAGE);
       complete_ = true;
     }

@@ -6,6 +6,7 @@
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ constexpr const char* CHEWS[] = {SoundBootstrap::SOUND_CARROT_CHEW_0,
                                  SoundBootstrap::SOUND_CARROT_CHEW_2};
 
 }  // namespace
-
-std::shared_ptr<CarrotEatingComponent> CarrotEatingComponent::self() {
-  return std::static_pointer_cast<CarrotEatingComponent>(shared_from_this());
-}
 
 std::shared_ptr<rt::DisplayObject> CarrotEatingComponent::part(const std::string& name) const {
   return requireChild(*character, name, classNameOf(typeid(*this)));
@@ -72,7 +69,7 @@ void CarrotEatingComponent::onEatingEnd() {
 
 void CarrotEatingComponent::startEating() {
   const double d = eatingDelay;
-  const auto me = self();
+  const auto me = rt::self(this);
   mouthEat(0);
   showCarrot(0);
   const auto whole = part("carrot_0");

@@ -33,7 +33,6 @@ class CarrotEatingComponent : public GenericCharacterComponent {
   void init() override;
 
  private:
-  std::shared_ptr<CarrotEatingComponent> self();
   std::shared_ptr<rt::DisplayObject> part(const std::string& name) const;
   void hideMouthAndCrumbs();
   void resetCarrots();

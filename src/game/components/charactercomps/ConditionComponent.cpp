@@ -2,6 +2,7 @@
 
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 std::shared_ptr<rt::DisplayObject> ConditionComponent::part(const std::string& name) const {
   return requireChild(*character, name, classNameOf(typeid(*this)));
@@ -39,6 +40,5 @@ void ConditionComponent::burstOn(const rt::DisplayObject& part, double seconds) 
 }
 
 void ConditionComponent::burstLater(double seconds, double x, double y) {
-  rt::anim::delayedCall(seconds, {std::static_pointer_cast<ConditionComponent>(shared_from_this()),
-                                  &ConditionComponent::burst, x, y});
+  rt::anim::delayedCall(seconds, {rt::self(this), &ConditionComponent::burst, x, y});
 }

@@ -5,6 +5,7 @@
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 void CreamComponent::init() {
   for (const auto& found : numbered("cream_")) {
@@ -29,7 +30,7 @@ void CreamComponent::applyCream(const rt::DisplayObject& hotspot) {
     rt::tween::to(cream.inside, 0.5, {{"scaleX", 1.2}, {"autoAlpha", 1}},
                   {.ease = rt::ease::sineOut});
     rt::tween::to(cream.inside, 0.2, {{"scaleX", 1}}, {.delay = 0.5, .ease = rt::ease::elasticOut});
-    const auto self = std::static_pointer_cast<CreamComponent>(shared_from_this());
+    const auto self = rt::self(this);
     rt::anim::delayedCall(0.4, {self, &CreamComponent::bloop});
     burstOn(*cream.clip, 0.7);
     cream.healed = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/SoundBootstrap.h"
+#include "runtime/lifetime/Self.h"
 
 void EatingComponent::init() {
   mouth_ = requireChild(*character, "bark_1", classNameOf(typeid(*this)));
@@ -16,7 +17,7 @@ void EatingComponent::init() {
         requireChild(*character, "tongue_" + std::to_string(i), classNameOf(typeid(*this)));
   hideAll();
 
-  const auto self = std::static_pointer_cast<EatingComponent>(shared_from_this());
+  const auto self = rt::self(this);
   eating_ = rt::anim::timeline(self, {.paused = true});
   eating_.call({self, &EatingComponent::doBark, 0}, 0)
       .call({self, &EatingComponent::eatCrumbs, 0}, 0.2)

@@ -3,6 +3,7 @@
 #include "components/ToolContact.h"
 #include "data/QuestEnum.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 void EyeDropsComponent::init() {
   eyesRed_ = part("eyesRed");
@@ -34,7 +35,7 @@ std::optional<std::vector<rt::Point>> EyeDropsComponent::canUseDrops(
 
 void EyeDropsComponent::doSnap() {
   complete_ = true;
-  const auto self = std::static_pointer_cast<EyeDropsComponent>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::to(eyesRed_, 0.5, {{"autoAlpha", 0}},
                 {.delay = 2.5,
                  .ease = rt::ease::sineIn,

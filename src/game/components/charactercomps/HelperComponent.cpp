@@ -6,6 +6,7 @@
 #include "data/QuestEnum.h"
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/sound/SoundManager.h"
 
 void HelperComponent::init() {
@@ -33,7 +34,7 @@ void HelperComponent::setCurrentHelperID(const std::string& quest) {
 
 void HelperComponent::update(double) {
   if (!helpEnabled_ || pulseShowing_) return;
-  const auto self = std::static_pointer_cast<HelperComponent>(shared_from_this());
+  const auto self = rt::self(this);
   for (const auto& circle : circles_) {
     if (circle.helpCompleted || circle.quest != currentHelperID_) continue;
     pulseShowing_ = true;

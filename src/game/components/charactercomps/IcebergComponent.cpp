@@ -5,6 +5,7 @@
 #include "data/QuestEnum.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 void IcebergComponent::init() {
   const auto iceberg = containerPart("iceberg");
@@ -20,8 +21,7 @@ void IcebergComponent::init() {
 bool IcebergComponent::breakIce(const rt::DisplayObject& hotspot, bool canBreak) {
   if (broken_ || !canBreak || !area_->hitTestObject(hotspot)) return false;
   ++hits_;
-  rt::anim::delayedCall(0, {std::static_pointer_cast<IcebergComponent>(shared_from_this()),
-                            &IcebergComponent::showIce, hits_});
+  rt::anim::delayedCall(0, {rt::self(this), &IcebergComponent::showIce, hits_});
   if (hits_ == HITS_NEEDED) {
     broken_ = true;
     complete_ = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/SoundBootstrap.h"
+#include "runtime/lifetime/Self.h"
 
 ParticleComponent::ParticleComponent(rt::CreateKey key, std::shared_ptr<rt::Clip> clip,
                                      std::string soundKey)
@@ -23,8 +24,7 @@ void ParticleComponent::init() {
 void ParticleComponent::addEmitter(std::shared_ptr<rt::Emitter> emitter) {
   emitter_ = std::move(emitter);
   renderer_->addEmitter(emitter_);
-  emitter_->emitterEmpty().add(std::static_pointer_cast<ParticleComponent>(shared_from_this()),
-                               &ParticleComponent::emptied);
+  emitter_->emitterEmpty().add(rt::self(this), &ParticleComponent::emptied);
 }
 
 void ParticleComponent::showParticles(double x, double y) {

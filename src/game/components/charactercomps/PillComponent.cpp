@@ -3,6 +3,7 @@
 #include "data/QuestEnum.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void PillComponent::init() {
 
 ToolContact::Answer PillComponent::doHeal(rt::Point point) {
   if (pillTaken) {
-    const auto self = std::static_pointer_cast<PillComponent>(shared_from_this());
+    const auto self = rt::self(this);
     rt::anim::killDelayedCallsTo(self, &PillComponent::hideNope);
     nopeFace_->setVisible(true);
     rt::anim::delayedCall(NOPE_TIME, {self, &PillComponent::hideNope});
@@ -49,7 +50,7 @@ void PillComponent::endHeal() {
   report(QuestEnum::QUEST_PILL);
   rt::tween::to(aches_[0], 0.5, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
   rt::tween::to(aches_[1], 0.6, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
-  const auto self = std::static_pointer_cast<PillComponent>(shared_from_this());
+  const auto self = rt::self(this);
   rt::anim::delayedCall(1.6, {self, &PillComponent::startPoop});
   rt::anim::delayedCall(2.9, {self, &PillComponent::endPoopOut});
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 std::shared_ptr<PulsatingComponent> PulsatingComponent::create(
     std::shared_ptr<rt::DisplayObject> first, std::shared_ptr<rt::DisplayObject> second,
@@ -41,7 +42,5 @@ void PulsatingComponent::pulse() {
   for (const auto& clip : clips_)
     rt::tween::to(clip, halfPeriod_, {{"autoAlpha", 1 - clip->alpha()}},
                   {.ease = rt::ease::sineInOut});
-  rt::anim::delayedCall(halfPeriod_,
-                        {std::static_pointer_cast<PulsatingComponent>(shared_from_this()),
-                         &PulsatingComponent::pulse});
+  rt::anim::delayedCall(halfPeriod_, {rt::self(this), &PulsatingComponent::pulse});
 }

@@ -10,6 +10,7 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TremorsComponent::moveBack() {
 }
 
 void TremorsComponent::move(double dx, double dy, void (TremorsComponent::*then)()) {
-  const auto self = std::static_pointer_cast<TremorsComponent>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::to(mover_, HALF_STEP, {{"x", by(dx)}, {"y", by(dy)}},
                 {.ease = rt::ease::linear, .onComplete = {self, then}});
 }

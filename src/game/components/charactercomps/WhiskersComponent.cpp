@@ -6,6 +6,7 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 void WhiskersComponent::init() {
   for (const auto& found : numbered("whisker_")) {
@@ -21,7 +22,7 @@ void WhiskersComponent::init() {
 }
 
 void WhiskersComponent::straightenWhiskers(const rt::DisplayObject& hotspot) {
-  const auto self = std::static_pointer_cast<WhiskersComponent>(shared_from_this());
+  const auto self = rt::self(this);
   for (std::size_t i = 0; i < whiskers_.size(); ++i) {
     auto& whisker = whiskers_[i];
     if (whisker.isStraight || !whisker.hotspot->hitTestObject(hotspot)) continue;

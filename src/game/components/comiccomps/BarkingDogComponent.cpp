@@ -2,6 +2,7 @@
 
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 void playEffect(const char* key) {
@@ -24,7 +25,7 @@ void BarkingDogComponent::pause() {
 
 void BarkingDogComponent::resume() {
   paused_ = false;
-  const auto self = std::static_pointer_cast<BarkingDogComponent>(shared_from_this());
+  const auto self = rt::self(this);
   rt::anim::killDelayedCallsOf(self);
   rt::anim::delayedCall(0, {self, &BarkingDogComponent::bark, true});
   rt::anim::delayedCall(0.1, {self, &BarkingDogComponent::bark, false});

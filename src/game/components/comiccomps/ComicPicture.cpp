@@ -14,6 +14,7 @@
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr double START_SCALE = 1.1;
@@ -78,7 +79,7 @@ void ComicPicture::findComponents() {
 }
 
 void ComicPicture::animateIn() {
-  const auto self = std::static_pointer_cast<ComicPicture>(shared_from_this());
+  const auto self = rt::self(this);
   setY(y() - DROP);
   rt::tween::to(self, FALL_TIME, {{"y", y() + DROP}, {"scale", 1}, {"autoAlpha", 1}},
                 {.ease = rt::ease::cubicIn});

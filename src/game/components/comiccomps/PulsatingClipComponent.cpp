@@ -4,6 +4,7 @@
 
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr double FADE_OUT_AT = 4.0 / 3;
@@ -36,6 +37,5 @@ void PulsatingClipComponent::pulse() {
   rt::tween::to(clip_, duration_, {{"autoAlpha", 0}},
                 {.delay = FADE_OUT_AT * duration_, .ease = rt::ease::sineIn});
   rt::anim::delayedCall(NEXT_PULSE_AT * duration_,
-                        {std::static_pointer_cast<PulsatingClipComponent>(shared_from_this()),
-                         &PulsatingClipComponent::pulse});
+                        {rt::self(this), &PulsatingClipComponent::pulse});
 }

@@ -5,6 +5,7 @@
 #include "components/comiccomps/ComicLoopSound.h"
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 constexpr double STEP_TIME = 0.05;
@@ -42,6 +43,5 @@ void RainComponent::step() {
   frames_[current_]->setVisible(false);
   current_ = (current_ + 1) % frames_.size();
   frames_[current_]->setVisible(true);
-  rt::anim::delayedCall(STEP_TIME, {std::static_pointer_cast<RainComponent>(shared_from_this()),
-                                    &RainComponent::step});
+  rt::anim::delayedCall(STEP_TIME, {rt::self(this), &RainComponent::step});
 }

@@ -4,6 +4,7 @@
 
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/Self.h"
 
 MobileSplashScreen::MobileSplashScreen(rt::CreateKey, std::shared_ptr<rt::Clip> view)
     : view_(std::move(view)) {}
@@ -15,8 +16,7 @@ std::shared_ptr<MobileSplashScreen> MobileSplashScreen::create(std::shared_ptr<r
 void MobileSplashScreen::init() {
   addChild(view_);
   timer_ = rt::OneShotTimer::create(DURATION_SECONDS);
-  timer_->completed().addOnce(std::static_pointer_cast<MobileSplashScreen>(shared_from_this()),
-                              &MobileSplashScreen::onTimerComplete);
+  timer_->completed().addOnce(rt::self(this), &MobileSplashScreen::onTimerComplete);
   timer_->start();
 }
 

@@ -5,6 +5,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/device/Random.h"
+#include "runtime/lifetime/Self.h"
 
 ShineStar::ShineStar(rt::CreateKey) {
   const auto view = AssetFactory::getAsset("tools.star_shine_view");
@@ -23,7 +24,7 @@ void ShineStar::twinkle() {
   if (resetting) return;
   const double first = 360 * rt::random(rt::RandomStream::Looks);
   const double second = 360 * rt::random(rt::RandomStream::Looks);
-  const auto self = std::static_pointer_cast<ShineStar>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::to(self, HALF_CYCLE, {{"scale", 0.4}, {"rotation", first}},
                 {.ease = rt::ease::sineInOut});
   rt::tween::to(self, HALF_CYCLE, {{"scale", 1}, {"rotation", second}},

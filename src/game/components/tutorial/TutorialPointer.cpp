@@ -7,6 +7,7 @@
 
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -55,12 +56,8 @@ TutorialPointer::TutorialPointer(std::shared_ptr<rt::Clip> art)
   setPointerThrough(true);
 }
 
-std::shared_ptr<TutorialPointer> TutorialPointer::self() {
-  return std::static_pointer_cast<TutorialPointer>(shared_from_this());
-}
-
 void TutorialPointer::show() {
-  rt::tween::to(self(), 0.4, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut});
+  rt::tween::to(rt::self(this), 0.4, {{"autoAlpha", 1}}, {.ease = rt::ease::sineOut});
 }
 
 void TutorialPointer::hide(double time) {
@@ -75,38 +72,40 @@ void TutorialPointer::hide(double time) {
   rt::tween::killTweensOf(view);
   // The arrow's fade-in of a swipe stopped early would otherwise show it on the next hint.
   rt::tween::killTweensOf(arrow);
-  rt::tween::to(self(), time, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
+  rt::tween::to(rt::self(this), time, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
   if (arrow->alpha() > 0)
     rt::tween::to(arrow, time, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
 }
 
 void TutorialPointer::doPointingAnimation() {
   const double step = dx * scaleX();
-  rt::tween::to(self(), 0.6, {{"x", by(step)}}, {.ease = rt::ease::sineInOut});
-  rt::tween::to(self(), 0.6, {{"x", by(-step)}}, {.delay = 0.6, .ease = rt::ease::sineInOut});
-  rt::anim::delayedCall(1.2, {self(), &TutorialPointer::doPointingAnimation});
+  rt::tween::to(rt::self(this), 0.6, {{"x", by(step)}}, {.ease = rt::ease::sineInOut});
+  rt::tween::to(rt::self(this), 0.6, {{"x", by(-step)}},
+                {.delay = 0.6, .ease = rt::ease::sineInOut});
+  rt::anim::delayedCall(1.2, {rt::self(this), &TutorialPointer::doPointingAnimation});
 }
 
 void TutorialPointer::moveTo(rt::Point endPoint) {
   setScaleX(1);
-  rt::tween::to(self(), 1, {{"x", endPoint.x}, {"y", endPoint.y}}, {.ease = rt::ease::sineInOut});
-  rt::anim::delayedCall(1, {self(), &TutorialPointer::doPointingAnimation});
+  rt::tween::to(rt::self(this), 1, {{"x", endPoint.x}, {"y", endPoint.y}},
+                {.ease = rt::ease::sineInOut});
+  rt::anim::delayedCall(1, {rt::self(this), &TutorialPointer::doPointingAnimation});
 }
 
 void TutorialPointer::moveToAndSwipe(rt::Point endPoint) {
   arrow->setVisible(true);
   arrow->setAlpha(0);
   arrow->setRotation(-15);
-  rt::tween::to(self(), 1, {{"x", endPoint.x}, {"y", endPoint.y}, {"rotation", 90}},
+  rt::tween::to(rt::self(this), 1, {{"x", endPoint.x}, {"y", endPoint.y}, {"rotation", 90}},
                 {.ease = rt::ease::sineInOut});
   rt::tween::to(arrow, 1, {{"alpha", 1}}, {.delay = 1, .ease = rt::ease::sineInOut});
-  rt::anim::delayedCall(1, {self(), &TutorialPointer::swipeLoop});
+  rt::anim::delayedCall(1, {rt::self(this), &TutorialPointer::swipeLoop});
 }
 
 void TutorialPointer::swipeLoop() {
   rt::tween::to(arrow, 0.6, {{"rotation", 15}}, {.ease = rt::ease::sineInOut});
   rt::tween::to(arrow, 0.3, {{"rotation", -15}}, {.delay = 0.6, .ease = rt::ease::sineInOut});
-  rt::anim::delayedCall(0.9, {self(), &TutorialPointer::swipeLoop});
+  rt::anim::delayedCall(0.9, {rt::self(this), &TutorialPointer::swipeLoop});
 }
 
 void TutorialPointer::pointUpwards() {
@@ -119,7 +118,7 @@ void TutorialPointer::verticalLoop() {
   rt::tween::to(view, 0.6, {{"x", by(step)}}, {.ease = rt::ease::sineInOut});
   // To a place inside the hand, not back by the step: later cycles bob between −20 and 0.
   rt::tween::to(view, 0.6, {{"x", -step}}, {.delay = 0.6, .ease = rt::ease::sineInOut});
-  rt::anim::delayedCall(1.2, {self(), &TutorialPointer::verticalLoop});
+  rt::anim::delayedCall(1.2, {rt::self(this), &TutorialPointer::verticalLoop});
 }
 
 void TutorialPointer::hideArrow() {
@@ -144,7 +143,7 @@ void TutorialPointer::playGesture(const Gesture& gesture) {
 // One showing: the lifted hand fades in over the spot, goes down (the ring shows), moves, stays,
 // comes up (the ring goes) and fades out; then the same again.
 void TutorialPointer::gestureLoop(Gesture gesture) {
-  const auto hand = self();
+  const auto hand = rt::self(this);
   rt::tween::killTweensOf(weak_from_this());
   rt::tween::killTweensOf(press);
   setRotation(GESTURE_ROTATION);

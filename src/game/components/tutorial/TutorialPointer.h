@@ -52,7 +52,6 @@ class TutorialPointer : public rt::Container {
   const std::shared_ptr<rt::Clip>& getView() const { return view; }
 
  private:
-  std::shared_ptr<TutorialPointer> self();
   void swipeLoop();
   void verticalLoop();
   void gestureLoop(Gesture gesture);

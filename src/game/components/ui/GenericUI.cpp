@@ -23,6 +23,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "mobile/utils/MoreApps.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::shared_ptr<GenericButton> GenericUI::registerPlainButton(const std::string&
 
 void GenericUI::init() {
   resumed = std::make_unique<rt::Signal<>>();
-  const auto self = std::static_pointer_cast<GenericUI>(shared_from_this());
+  const auto self = rt::self(this);
 
   registerButton(PLAY_BUTTON, rt::create<PlayBtn>());
   nextBtnPressed = &registerPlainButton(NEXT_BUTTON, "ui.next_button_view")->pressed;
@@ -160,7 +161,7 @@ void GenericUI::enableButtons() {
 }
 
 void GenericUI::showSettingsWindow() {
-  const auto self = std::static_pointer_cast<GenericUI>(shared_from_this());
+  const auto self = rt::self(this);
   _settingsWindow = UIFactory::getSettingsView();
   // Already subscribed after an exit, so each opening still gives one `resumed` at its close.
   _settingsWindow->closed.addOnce(self, &GenericUI::onSettingsClosed);

@@ -1,5 +1,6 @@
 #include "levels/gallery/GalleryItem.h"
 #include "mobile/utils/RequireChild.h"
+#include "runtime/lifetime/Self.h"
 
 #include <utility>
 
@@ -36,9 +37,7 @@ void GalleryItem::setState() {
   part("unlocked")->setVisible(!locked_);
   auto& presses = pressArea_->pointer().mouseDown;
   presses.removeAll();
-  if (!locked_)
-    presses.addOnce(std::static_pointer_cast<GalleryItem>(shared_from_this()),
-                    &GalleryItem::onPress);
+  if (!locked_) presses.addOnce(rt::self(this), &GalleryItem::onPress);
 }
 
 void GalleryItem::onPress(rt::PointerEvent&) {

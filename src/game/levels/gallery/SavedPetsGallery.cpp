@@ -4,6 +4,7 @@
 #include "data/AppData.h"
 #include "levels/LevelsEnum.h"
 #include "mobile/utils/AssetFactory.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ T at(const std::vector<T>& list, int index, T missing) {
 }  // namespace
 
 void SavedPetsGallery::init() {
-  const auto self = std::static_pointer_cast<SavedPetsGallery>(shared_from_this());
+  const auto self = rt::self(this);
 
   girl_ = AssetFactory::getAsset("gallery.girl_view", GIRL_X, GIRL_Y);
   girlBlinker_ = rt::create<BlinkingComponent>(girl_);

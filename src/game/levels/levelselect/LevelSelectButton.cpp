@@ -5,6 +5,7 @@
 #include "levels/LevelsEnum.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 LevelSelectButton::LevelSelectButton(rt::CreateKey key, std::shared_ptr<rt::Clip> picture,
                                      std::string levelID)
@@ -52,7 +53,7 @@ void LevelSelectButton::setUnplayable(bool value) {
   w->setScale(0);
   w->setVisible(true);
   const rt::tween::Options grow{.delay = 0.5, .ease = rt::ease::elasticOut(1, 0.3)};
-  const auto self = std::static_pointer_cast<LevelSelectButton>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::to(self, 0.9, {{"scale", 1}}, grow);
   rt::tween::to(w, 0.9, {{"scaleX", 1}}, grow);
   rt::tween::to(w, 0.9, {{"scaleY", 1}}, grow);
@@ -60,7 +61,7 @@ void LevelSelectButton::setUnplayable(bool value) {
 
 void LevelSelectButton::doHighlight() {
   const double s = scaleX();
-  const auto self = std::static_pointer_cast<LevelSelectButton>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::to(self, 0.2, {{"scale", s + 0.2}}, {.ease = rt::ease::sineOut});
   rt::tween::to(self, 0.3, {{"scale", s}}, {.delay = 0.2, .ease = rt::ease::sineInOut});
 }

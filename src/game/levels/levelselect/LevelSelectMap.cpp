@@ -4,6 +4,7 @@
 #include "levels/LevelsEnum.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 
 const std::vector<LevelSelectMap::ButtonRow>& LevelSelectMap::buttonTable() {
   using L = LevelsEnum;
@@ -32,7 +33,7 @@ std::shared_ptr<LevelSelectMap> LevelSelectMap::create() {
 }
 
 void LevelSelectMap::init() {
-  const auto self = std::static_pointer_cast<LevelSelectMap>(shared_from_this());
+  const auto self = rt::self(this);
   addChild(pictureLayer_);
   addChild(underMenusLayer_);
   pictureLayer_->addChild(DisplayUtils::getAsset("MapView"));
@@ -120,8 +121,7 @@ void LevelSelectMap::showTutorial() {
   if (tutorial_->isShowing) return;
   const auto button = getCurrentLevelButton();
   if (!button) return;
-  tutorial_->pointToPosOnParent(button->x() + button->width() / 2, button->y(),
-                                std::static_pointer_cast<rt::Container>(shared_from_this()));
+  tutorial_->pointToPosOnParent(button->x() + button->width() / 2, button->y(), rt::self(this));
 }
 
 void LevelSelectMap::hideTutorial() {

@@ -1,5 +1,7 @@
 #include "menu/listitems/BasicListItem.h"
 
+#include "runtime/lifetime/Self.h"
+
 BasicListItem::BasicListItem(rt::CreateKey, std::shared_ptr<rt::DisplayObject> picture)
     : view_(std::move(picture)) {
   if (view_) addChild(view_);
@@ -16,8 +18,7 @@ void BasicListItem::restrict() {
 
 void BasicListItem::unrestrict() {
   restricted_ = false;
-  pointer().mouseDown.add(std::static_pointer_cast<BasicListItem>(shared_from_this()),
-                          &BasicListItem::onPress);
+  pointer().mouseDown.add(rt::self(this), &BasicListItem::onPress);
 }
 
 void BasicListItem::onPress(rt::PointerEvent&) {

@@ -40,10 +40,9 @@ void ClockCore::advance(double realSeconds) {
   const std::size_t tickers = tickers_.size();
   for (std::size_t i = 0; i < tickers; ++i) {
     const std::shared_ptr<Ticker> ticker = tickers_[i];
-    const std::shared_ptr<const void> hold = ticker->owner.lock();
-    if (hold) ticker->tick(dt);
+    ticker->tick(dt);
   }
-  std::erase_if(tickers_, [](const std::shared_ptr<Ticker>& t) { return t->owner.expired(); });
+  std::erase_if(tickers_, [](const std::shared_ptr<Ticker>& t) { return !t->tick.alive(); });
 }
 
 void ClockCore::start(const std::shared_ptr<Animation>& entry) {
@@ -77,16 +76,15 @@ std::vector<std::shared_ptr<Animation>> ClockCore::entries() const {
 TickerId ClockCore::addTicker(std::weak_ptr<const void> owner, std::function<void(double)> tick) {
   auto ticker = std::make_shared<Ticker>();
   ticker->id = ++nextTicker_;
-  ticker->owner = std::move(owner);
-  ticker->tick = std::move(tick);
+  ticker->tick = TiedCall<double>(owner, std::move(tick));
   tickers_.push_back(std::move(ticker));
   return TickerId{nextTicker_};
 }
 
 void ClockCore::removeTicker(TickerId id) {
-  // Only its owner link goes, so a ticker removing another during the walk shifts nothing.
+  // Only dropped, so a ticker removing another during the walk shifts nothing.
   for (const auto& t : tickers_)
-    if (t->id == id.value) t->owner.reset();
+    if (t->id == id.value) t->tick.drop();
 }
 
 }  // namespace rt::anim

@@ -7,6 +7,7 @@
 
 #include "runtime/anim/Clock.h"
 #include "runtime/anim/detail/Animation.h"
+#include "runtime/signal/TiedCall.h"
 
 namespace rt::anim {
 
@@ -41,8 +42,7 @@ class ClockCore {
   };
   struct Ticker {
     std::uint64_t id = 0;
-    std::weak_ptr<const void> owner;
-    std::function<void(double)> tick;
+    TiedCall<double> tick;
   };
 
   std::vector<Slot> entries_;

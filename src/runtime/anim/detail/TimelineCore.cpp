@@ -6,6 +6,7 @@
 #include "runtime/anim/detail/ClockCore.h"
 #include "runtime/anim/detail/Timing.h"
 #include "runtime/anim/detail/TweenRegistry.h"
+#include "runtime/lifetime/Self.h"
 
 namespace rt::anim {
 
@@ -20,7 +21,7 @@ void TimelineCore::advance(double dt) {
 }
 
 void TimelineCore::add(std::shared_ptr<tween::TweenCore> tween, double at) {
-  tween->setParent(std::static_pointer_cast<Animation>(shared_from_this()));
+  tween->setParent(rt::self(this));
   if (running()) tween::TweenRegistry::get().add(tween);
   insert({at, std::move(tween), {}, false});
 }

@@ -6,6 +6,7 @@
 #include "runtime/anim/detail/ClockCore.h"
 #include "runtime/anim/detail/Timing.h"
 #include "runtime/anim/detail/TweenRegistry.h"
+#include "runtime/lifetime/Self.h"
 
 namespace rt::tween {
 
@@ -288,7 +289,7 @@ void TweenCore::reaim(const std::vector<std::pair<std::string, Value>>& to) {
   time_ = options_.delay;
   if (!child_) {
     anim::ClockCore::get().start(shared_from_this());
-    TweenRegistry::get().add(std::static_pointer_cast<TweenCore>(shared_from_this()));
+    TweenRegistry::get().add(rt::self(this));
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include "components/charactercomps/CarrotEatingComponent.h"
 #include "components/charactercomps/HorseBlinkingComponent.h"
+#include "runtime/lifetime/Self.h"
 
 void Bunny::init() {
   eater = rt::create<CarrotEatingComponent>(character);
   blinker = rt::create<HorseBlinkingComponent>(character);
-  eater->eatingFinished.add(std::static_pointer_cast<Bunny>(shared_from_this()),
-                            &Bunny::onEatingFinished);
+  eater->eatingFinished.add(rt::self(this), &Bunny::onEatingFinished);
   isHungry = true;
 }
 

@@ -16,6 +16,7 @@
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/Drag.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/particles/ParticleRenderer.h"
 
 namespace {
@@ -40,10 +41,6 @@ rt::Point pointerInScene() {
 
 }  // namespace
 
-std::shared_ptr<BunnyMinigame> BunnyMinigame::me() {
-  return std::static_pointer_cast<BunnyMinigame>(shared_from_this());
-}
-
 double BunnyMinigame::getCarrotCounter() {
   return baseCarrotGeneration + random() * offsetCarrotGeneration;
 }
@@ -53,7 +50,7 @@ double BunnyMinigame::getMoleCounter() {
 }
 
 void BunnyMinigame::initLevel() {
-  const auto self = me();
+  const auto self = rt::self(this);
   const auto rules = rulesSource();
   levelupCounter = LEVELUP_TIME;
   addToLayer(DisplayUtils::getAsset("BunnyMinigameBackground"));

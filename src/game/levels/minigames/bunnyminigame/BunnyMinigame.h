@@ -58,7 +58,6 @@ class BunnyMinigame : public GenericMinigameLevel {
   void updateGame(double time) override;
 
  private:
-  std::shared_ptr<BunnyMinigame> me();
   void onFoodRequest();
   void onCarrotPop(std::shared_ptr<CarrotItem> carrot);
   void onCarrotRemove(std::shared_ptr<CarrotItem> carrot);

@@ -6,6 +6,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ EarthMound::EarthMound(rt::CreateKey, std::function<double()> random)
 }
 
 void EarthMound::init() {
-  pointer().mouseDown.add(self(), &EarthMound::onMouseDown);
-}
-
-std::shared_ptr<EarthMound> EarthMound::self() {
-  return std::static_pointer_cast<EarthMound>(shared_from_this());
+  pointer().mouseDown.add(rt::self(this), &EarthMound::onMouseDown);
 }
 
 void EarthMound::addCarrot(const std::shared_ptr<CarrotItem>& carrot) {
@@ -44,16 +41,16 @@ void EarthMound::addCarrot(const std::shared_ptr<CarrotItem>& carrot) {
   carrotAvailable = true;
   currentItem = carrot;
   carrotLifetime = baseCarrotLifetime + random_() * offsetCarrotLifetime;
-  rt::anim::delayedCall(carrotLifetime, {self(), &EarthMound::removeCarrot});
+  rt::anim::delayedCall(carrotLifetime, {rt::self(this), &EarthMound::removeCarrot});
 }
 
 void EarthMound::onMouseDown(rt::PointerEvent&) {
   if (!currentItem || !carrotAvailable) return;
   const auto carrot = currentItem;
-  moundClicked.dispatch(carrot, self());
+  moundClicked.dispatch(carrot, rt::self(this));
   currentItem.reset();
   carrotAvailable = false;
-  rt::anim::killDelayedCallsTo(self(), &EarthMound::removeCarrot);
+  rt::anim::killDelayedCallsTo(rt::self(this), &EarthMound::removeCarrot);
 }
 
 void EarthMound::removeCarrot() {
@@ -70,7 +67,7 @@ void EarthMound::fadeTaken() {
 
 void EarthMound::sink(double delay) {
   rt::tween::to(currentItem, 0.5, {{"y", SUNK}},
-                {.delay = delay, .ease = rt::ease::cubicOut, .onComplete = {self(), [this] {
+                {.delay = delay, .ease = rt::ease::cubicOut, .onComplete = {rt::self(this), [this] {
                                                                               if (!addingMole)
                                                                                 dispatchRemoval();
                                                                             }}});
@@ -80,12 +77,12 @@ void EarthMound::dispatchRemoval() {
   mole.reset();
   if (!currentItem) return;
   const auto carrot = currentItem;
-  carrotRemoved.dispatch(carrot, self());
+  carrotRemoved.dispatch(carrot, rt::self(this));
   currentItem.reset();
 }
 
 void EarthMound::addMole(const std::shared_ptr<Mole>& visitor) {
-  const auto me = self();
+  const auto me = rt::self(this);
   addingMole = true;
   carrotAvailable = false;
   fadeTaken();
@@ -118,7 +115,7 @@ void EarthMound::showMole() {
   addChild(mole);
   mole->setScale(1);
   mole->setPosition(0, y);
-  mole->startedHiding.addOnce(self(), &EarthMound::hideMole);
+  mole->startedHiding.addOnce(rt::self(this), &EarthMound::hideMole);
   mole->showPaws();
 }
 
@@ -128,7 +125,7 @@ void EarthMound::hideMole(std::shared_ptr<Mole> hiding) {
   hiding->reset();
   addingMole = false;
   rt::tween::to(hiding, 0.5, {{"y", MOLE_DOWN}}, {.ease = rt::ease::sineIn});
-  rt::anim::delayedCall(0.5, {self(), &EarthMound::dispatchRemoval});
+  rt::anim::delayedCall(0.5, {rt::self(this), &EarthMound::dispatchRemoval});
 }
 
 void EarthMound::increaseSpeed() {

@@ -46,7 +46,6 @@ class EarthMound : public rt::Container, public rt::TwoStep {
 
  private:
   void init() override;
-  std::shared_ptr<EarthMound> self();
   void onMouseDown(rt::PointerEvent& event);
   void removeCarrot();
   void sink(double delay);

@@ -3,6 +3,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 Mole::Mole() : view(AssetFactory::getAsset(VIEW)), paws(view->getChildByName("paws")) {
   addChild(view);
@@ -15,7 +16,7 @@ void Mole::showPaws() {
   rt::tween::to(paws, 0.2, {{"rotation", -8}}, {.ease = ease});
   rt::tween::to(paws, 0.4, {{"rotation", 8}}, {.delay = 0.2, .ease = ease});
   rt::tween::to(paws, 0.2, {{"rotation", 0}}, {.delay = 0.6, .ease = ease});
-  const auto me = std::static_pointer_cast<Mole>(shared_from_this());
+  const auto me = rt::self(this);
   rt::anim::delayedCall(WAVE_TIME, {me, [raw = me.get()] {
                                       raw->startedHiding.dispatch(
                                           std::static_pointer_cast<Mole>(raw->shared_from_this()));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/lifetime/Self.h"
+
 namespace {
 
 struct Row {
@@ -32,7 +34,7 @@ MoundMatrix::MoundMatrix(rt::CreateKey, std::function<double()> random)
 }
 
 void MoundMatrix::init() {
-  const auto me = std::static_pointer_cast<MoundMatrix>(shared_from_this());
+  const auto me = rt::self(this);
   for (const auto& mound : moundsVect) {
     mound->moundClicked.add(me, &MoundMatrix::onMoundClicked);
     mound->carrotRemoved.add(me, &MoundMatrix::onCarrotRemoved);

@@ -13,6 +13,7 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/particles/ParticleRenderer.h"
 
 namespace {
@@ -63,12 +64,8 @@ const std::vector<ChipmunkMinigame::Colour>& ChipmunkMinigame::colours() {
   return table;
 }
 
-std::shared_ptr<ChipmunkMinigame> ChipmunkMinigame::me() {
-  return std::static_pointer_cast<ChipmunkMinigame>(shared_from_this());
-}
-
 void ChipmunkMinigame::initLevel() {
-  const auto self = me();
+  const auto self = rt::self(this);
   const auto rules = rulesSource();
   const auto add = [](const std::shared_ptr<rt::DisplayObject>& object) {
     Displayer::getInstance()->addChildToLayer(object, Displayer::BACKGROUND_LAYER);
@@ -167,7 +164,7 @@ void ChipmunkMinigame::onStoneDisabled(std::string) {
   roads->pause();
   stones->stop();
   chipmunk->stop();
-  rt::anim::delayedCall(FREEZE_TIME, {me(), &ChipmunkMinigame::play});
+  rt::anim::delayedCall(FREEZE_TIME, {rt::self(this), &ChipmunkMinigame::play});
 }
 
 void ChipmunkMinigame::play() {
@@ -194,10 +191,10 @@ void ChipmunkMinigame::holdSteps(bool held) {
   chipmunk->holdSteps(held);
   fireflies->holdSteps(held);
   if (held) {
-    rt::anim::pauseDelayedCallsOf(me());
+    rt::anim::pauseDelayedCallsOf(rt::self(this));
     lights->pause();
   } else {
-    rt::anim::resumeDelayedCallsOf(me());
+    rt::anim::resumeDelayedCallsOf(rt::self(this));
     lights->resume();
   }
 }
@@ -218,7 +215,7 @@ void ChipmunkMinigame::resetLevel() {
   levelResetting = true;
   levelStarted = false;
   isPaused = false;
-  rt::anim::killDelayedCallsTo(me(), &ChipmunkMinigame::play);
+  rt::anim::killDelayedCallsTo(rt::self(this), &ChipmunkMinigame::play);
   roads->roadCompleted.removeAll();
   roads->reset();
   chipmunk->danceFinished.removeAll();

@@ -74,7 +74,6 @@ class ChipmunkMinigame : public GenericMinigameLevel {
   void updateGame(double time) override;
 
  private:
-  std::shared_ptr<ChipmunkMinigame> me();
   void onRoadCompleted(std::string kind);
   void onStoneClicked(std::string kind);
   void onStoneDisabled(std::string type);

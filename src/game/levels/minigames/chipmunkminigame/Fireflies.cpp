@@ -3,6 +3,7 @@
 #include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void Fireflies::showGroup(const std::string& type, bool shown) {
 
 void Fireflies::highlightFireflies(const std::string& type) {
   showGroup(type, true);
-  const auto me = std::static_pointer_cast<Fireflies>(shared_from_this());
+  const auto me = rt::self(this);
   rt::anim::delayedCall(GLOW_TIME, {me, [this, type] { showGroup(type, false); }});
 }
 

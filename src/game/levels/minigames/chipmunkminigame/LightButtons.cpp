@@ -2,6 +2,7 @@
 
 #include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
 #include "mobile/utils/AssetFactory.h"
+#include "runtime/lifetime/Self.h"
 
 LightButtons::LightButtons(rt::CreateKey) {
   for (const auto& colour : ChipmunkMinigame::colours()) {
@@ -13,7 +14,7 @@ LightButtons::LightButtons(rt::CreateKey) {
 }
 
 void LightButtons::init() {
-  const auto me = std::static_pointer_cast<LightButtons>(shared_from_this());
+  const auto me = rt::self(this);
   for (const auto& stone : buttons) {
     stone->stoneClicked.add(me, &LightButtons::onClicked);
     stone->stoneDisabled.add(me, &LightButtons::onDisabled);

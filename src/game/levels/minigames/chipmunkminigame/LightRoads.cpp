@@ -5,6 +5,7 @@
 
 #include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
 #include "mobile/utils/AssetFactory.h"
+#include "runtime/lifetime/Self.h"
 
 LightRoads::LightRoads(rt::CreateKey, std::function<double()> random) : random_(std::move(random)) {
   setMouseEnabled(false);
@@ -20,7 +21,7 @@ LightRoads::LightRoads(rt::CreateKey, std::function<double()> random) : random_(
 }
 
 void LightRoads::init() {
-  const auto me = std::static_pointer_cast<LightRoads>(shared_from_this());
+  const auto me = rt::self(this);
   for (const auto& road : roads)
     road->completed.add(me, &LightRoads::onRoadCompleted);
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 StoneButton::StoneButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture, std::string stoneType)
     : type(std::move(stoneType)), picture_(std::move(picture)) {
@@ -16,8 +17,7 @@ StoneButton::StoneButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture, std::
 }
 
 void StoneButton::init() {
-  pointer().mouseDown.add(std::static_pointer_cast<StoneButton>(shared_from_this()),
-                          &StoneButton::onPress);
+  pointer().mouseDown.add(rt::self(this), &StoneButton::onPress);
 }
 
 void StoneButton::endSteps() {

@@ -3,6 +3,7 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 Kitty::Kitty() : view(AssetFactory::getAsset(VIEW)) {
   setMouseEnabled(false);
@@ -10,10 +11,6 @@ Kitty::Kitty() : view(AssetFactory::getAsset(VIEW)) {
   addChild(view);
   view->getChildByName("hotspot")->setVisible(false);
   showIdle();
-}
-
-std::shared_ptr<Kitty> Kitty::self() {
-  return std::static_pointer_cast<Kitty>(shared_from_this());
 }
 
 void Kitty::showOnly(const char* look) {
@@ -37,7 +34,7 @@ void Kitty::showAction() {
 }
 
 void Kitty::doInteraction() {
-  const auto me = self();
+  const auto me = rt::self(this);
   rt::anim::killDelayedCallsTo(me, &Kitty::showIdle);
   rt::anim::killDelayedCallsTo(me, &Kitty::showAction);
   showIdle();
@@ -46,7 +43,7 @@ void Kitty::doInteraction() {
 }
 
 void Kitty::burnKitty() {
-  const auto me = self();
+  const auto me = rt::self(this);
   rt::anim::killDelayedCallsTo(me, &Kitty::showIdle);
   SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_CAT_HURT, {.allowMultiple = true});
   showOnly("burned");

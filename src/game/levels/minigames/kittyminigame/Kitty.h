@@ -29,7 +29,6 @@ class Kitty : public rt::Container {
   bool isBurned = false;
 
  private:
-  std::shared_ptr<Kitty> self();
   void showIdle();
   void showAction();
   void showOnly(const char* look);

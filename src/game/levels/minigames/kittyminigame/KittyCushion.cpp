@@ -1,6 +1,7 @@
 #include "levels/minigames/kittyminigame/KittyCushion.h"
 
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 
 KittyCushion::KittyCushion(std::shared_ptr<rt::Clip> view)
     : view_(std::move(view)), hotspot(DisplayUtils::getAsset("CushionHotspot")) {
@@ -10,7 +11,7 @@ KittyCushion::KittyCushion(std::shared_ptr<rt::Clip> view)
 }
 
 void KittyCushion::listen() {
-  const auto me = std::static_pointer_cast<KittyCushion>(shared_from_this());
+  const auto me = rt::self(this);
   hotspot->pointer().mouseDown.add(me, &KittyCushion::onPress);
   hotspot->pointer().mouseUp.add(me, &KittyCushion::onRelease);
 }

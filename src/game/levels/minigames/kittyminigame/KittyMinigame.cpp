@@ -12,6 +12,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/particles/ParticleRenderer.h"
 
 namespace {
@@ -32,12 +33,8 @@ constexpr const char* CUSHIONS[] = {"kittygame.blue_cushion_view", "kittygame.pu
 
 }  // namespace
 
-std::shared_ptr<KittyMinigame> KittyMinigame::me() {
-  return std::static_pointer_cast<KittyMinigame>(shared_from_this());
-}
-
 void KittyMinigame::initLevel() {
-  const auto self = me();
+  const auto self = rt::self(this);
   const auto layers = Displayer::getInstance();
   const auto add = [&](const std::shared_ptr<rt::DisplayObject>& object) {
     layers->addChildToLayer(object, Displayer::BACKGROUND_LAYER);

@@ -63,7 +63,6 @@ class KittyMinigame : public GenericMinigameLevel {
   void updateGame(double time) override;
 
  private:
-  std::shared_ptr<KittyMinigame> me();
   void startGeneration();
   void onCushionPressed(double x, double y);
   void onBalloonPopped(int value, int column, std::string kind);

@@ -4,6 +4,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 BreakingHorseshoeAnimation::BreakingHorseshoeAnimation(rt::CreateKey)
     : view(AssetFactory::getAsset("ponygame.bereaking_horseshoe_view")) {
@@ -16,7 +17,7 @@ BreakingHorseshoeAnimation::BreakingHorseshoeAnimation(rt::CreateKey)
 }
 
 void BreakingHorseshoeAnimation::showAnim(int frame) {
-  const auto self = std::static_pointer_cast<BreakingHorseshoeAnimation>(shared_from_this());
+  const auto self = rt::self(this);
   if (static_cast<std::size_t>(frame) >= frames.size()) {
     rt::tween::to(self, 0.2, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn});
     return;

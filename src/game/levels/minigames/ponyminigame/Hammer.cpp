@@ -4,6 +4,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 Hammer::Hammer(rt::CreateKey) : view(AssetFactory::getAsset("ponygame.hammer_view")) {
   addChild(view);
@@ -15,15 +16,11 @@ Hammer::Hammer(rt::CreateKey) : view(AssetFactory::getAsset("ponygame.hammer_vie
   setMouseChildren(false);
 }
 
-std::shared_ptr<Hammer> Hammer::self() {
-  return std::static_pointer_cast<Hammer>(shared_from_this());
-}
-
 void Hammer::doAction() {
   if (isActive) return;
   isActive = true;
   idle->setVisible(true);
-  rt::anim::delayedCall(LAND_DELAY, {self(), &Hammer::land});
+  rt::anim::delayedCall(LAND_DELAY, {rt::self(this), &Hammer::land});
 }
 
 void Hammer::land() {
@@ -31,7 +28,7 @@ void Hammer::land() {
   idle->setVisible(false);
   action->setVisible(true);
   hitAction.dispatch();
-  rt::anim::delayedCall(REST_DELAY, {self(), &Hammer::rest});
+  rt::anim::delayedCall(REST_DELAY, {rt::self(this), &Hammer::rest});
 }
 
 void Hammer::rest() {

@@ -25,7 +25,6 @@ class Hammer : public rt::Container {
   rt::Signal<> hitAction;
 
  private:
-  std::shared_ptr<Hammer> self();
   void land();
   void rest();
 

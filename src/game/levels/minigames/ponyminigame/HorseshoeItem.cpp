@@ -7,6 +7,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -44,12 +45,8 @@ HorseshoeItem::HorseshoeItem(rt::CreateKey, std::function<double()> random)
   hideLooks();
 }
 
-std::shared_ptr<HorseshoeItem> HorseshoeItem::self() {
-  return std::static_pointer_cast<HorseshoeItem>(shared_from_this());
-}
-
 void HorseshoeItem::init() {
-  pointer().mouseDown.add(self(), &HorseshoeItem::onPressed);
+  pointer().mouseDown.add(rt::self(this), &HorseshoeItem::onPressed);
 }
 
 void HorseshoeItem::hideLooks() {
@@ -113,7 +110,7 @@ bool HorseshoeItem::isMaxUpgrade() const {
 }
 
 void HorseshoeItem::onPressed(rt::PointerEvent&) {
-  hitAction.dispatch(self());
+  hitAction.dispatch(rt::self(this));
 }
 
 void HorseshoeItem::upgrade() {
@@ -133,7 +130,7 @@ void HorseshoeItem::upgrade() {
   shown = style.stages[static_cast<std::size_t>(stage_)];
   shown->setVisible(true);
   if (stage_ == STAGES - 1)
-    rt::anim::delayedCall(SHINE_DELAY, {self(), &HorseshoeItem::startShine});
+    rt::anim::delayedCall(SHINE_DELAY, {rt::self(this), &HorseshoeItem::startShine});
 }
 
 void HorseshoeItem::startShine() {
@@ -149,5 +146,5 @@ void HorseshoeItem::showShine(int index) {
     return;
   }
   shines[static_cast<std::size_t>(index)]->setVisible(true);
-  rt::anim::delayedCall(SHINE_STEP, {self(), &HorseshoeItem::showShine, index + 1});
+  rt::anim::delayedCall(SHINE_STEP, {rt::self(this), &HorseshoeItem::showShine, index + 1});
 }

@@ -51,7 +51,6 @@ class HorseshoeItem : public rt::Container, public rt::TwoStep {
   };
 
   void init() override;
-  std::shared_ptr<HorseshoeItem> self();
   void hideLooks();
   void onPressed(rt::PointerEvent& event);
   void startShine();

@@ -9,6 +9,7 @@
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 void Pony::init() {
   sad = requireChild(*character, "sad", "Pony");
@@ -24,8 +25,7 @@ void Pony::makeSad() {
   sad->setVisible(true);
   SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_PONY_SAD);
   blinker->pauseBlinking();
-  rt::anim::delayedCall(SAD_TIME,
-                        {std::static_pointer_cast<Pony>(shared_from_this()), &Pony::endSad});
+  rt::anim::delayedCall(SAD_TIME, {rt::self(this), &Pony::endSad});
 }
 
 void Pony::endSad() {

@@ -17,6 +17,7 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ bool inPlay(const HorseshoePool& pool, const std::shared_ptr<HorseshoeItem>& ite
 
 }  // namespace
 
-std::shared_ptr<PonyMinigame> PonyMinigame::me() {
-  return std::static_pointer_cast<PonyMinigame>(shared_from_this());
-}
-
 std::shared_ptr<rt::DisplayObject> PonyMinigame::getPointerForTests() const {
   return tutorial ? tutorial->getPointer() : nullptr;
 }
@@ -51,7 +48,7 @@ double PonyMinigame::rightEdge() const {
 }
 
 void PonyMinigame::initLevel() {
-  const auto self = me();
+  const auto self = rt::self(this);
   const auto rules = rulesSource();
   const auto layers = Displayer::getInstance();
   defCounter = LEVELUP_TIME;

@@ -48,7 +48,6 @@ class PonyMinigame : public GenericMinigameLevel {
   void updateGame(double time) override;
 
  private:
-  std::shared_ptr<PonyMinigame> me();
   double rightEdge() const;
   void onTap(std::shared_ptr<HorseshoeItem> item);
   void onHit();

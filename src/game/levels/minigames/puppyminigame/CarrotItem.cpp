@@ -3,6 +3,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/input/Drag.h"
+#include "runtime/lifetime/Self.h"
 
 CarrotItem::CarrotItem(rt::CreateKey)
     : view(AssetFactory::getAsset(VIEW)), hotspot(DisplayUtils::getAsset("FoodHotspot")) {
@@ -13,8 +14,7 @@ CarrotItem::CarrotItem(rt::CreateKey)
 }
 
 void CarrotItem::init() {
-  hotspot->pointer().mouseDown.add(std::static_pointer_cast<CarrotItem>(shared_from_this()),
-                                   &CarrotItem::onPress);
+  hotspot->pointer().mouseDown.add(rt::self(this), &CarrotItem::onPress);
 }
 
 void CarrotItem::onPress(rt::PointerEvent&) {

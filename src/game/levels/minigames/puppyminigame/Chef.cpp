@@ -3,6 +3,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ void Chef::enterInteract() {
   currentState = INTERACT_STATE;
   handAction->setVisible(true);
   handIdle->setVisible(false);
-  rt::anim::delayedCall(ARM_DELAY,
-                        {std::static_pointer_cast<Chef>(shared_from_this()), &Chef::armReach});
+  rt::anim::delayedCall(ARM_DELAY, {rt::self(this), &Chef::armReach});
 }
 
 void Chef::armReach() {

@@ -6,6 +6,7 @@
 #include "levels/minigames/views/NumberedChildren.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ constexpr const char* KISSING_DANCE = "dance_2";
 constexpr int KISSING_POSE = 3;
 
 }  // namespace
-
-std::shared_ptr<Chipmunk> Chipmunk::me() {
-  return std::static_pointer_cast<Chipmunk>(shared_from_this());
-}
 
 void Chipmunk::init() {
   GenericCharacter::init();
@@ -70,7 +67,7 @@ void Chipmunk::step() {
   idle->setVisible(false);
   const auto at = static_cast<std::size_t>(cursor);
   d.poses[at]->setVisible(true);
-  rt::anim::delayedCall(d.timings[at], {me(), &Chipmunk::step});
+  rt::anim::delayedCall(d.timings[at], {rt::self(this), &Chipmunk::step});
   ++cursor;
 }
 
@@ -86,7 +83,7 @@ void Chipmunk::endDance() {
 }
 
 void Chipmunk::stop() {
-  rt::anim::killDelayedCallsTo(me(), &Chipmunk::step);
+  rt::anim::killDelayedCallsTo(rt::self(this), &Chipmunk::step);
   idle->setVisible(true);
   for (const auto& [name, d] : dances) {
     d.group->setVisible(false);
@@ -99,9 +96,9 @@ void Chipmunk::stop() {
 
 void Chipmunk::holdSteps(bool held) {
   if (held)
-    rt::anim::pauseDelayedCallsOf(me());
+    rt::anim::pauseDelayedCallsOf(rt::self(this));
   else
-    rt::anim::resumeDelayedCallsOf(me());
+    rt::anim::resumeDelayedCallsOf(rt::self(this));
 }
 
 std::pair<std::string, int> Chipmunk::currentPose() const {

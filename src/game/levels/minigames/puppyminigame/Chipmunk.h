@@ -38,7 +38,6 @@ class Chipmunk : public GenericCharacter {
   void init() override;
 
  private:
-  std::shared_ptr<Chipmunk> me();
   void step();
   void endDance();
 

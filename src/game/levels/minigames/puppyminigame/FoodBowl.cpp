@@ -4,6 +4,7 @@
 
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -19,23 +20,19 @@ FoodBowl::FoodBowl(rt::CreateKey, std::shared_ptr<rt::Clip> view, std::string bo
   addChild(view);
 }
 
-std::shared_ptr<FoodBowl> FoodBowl::self() {
-  return std::static_pointer_cast<FoodBowl>(shared_from_this());
-}
-
 void FoodBowl::startmoving() {
   nextLeg();
 }
 
 void FoodBowl::nextLeg() {
   const double target = x() <= leftLimit ? rightLimit : leftLimit;
-  rt::tween::to(self(), minDuration + random_() * offsetDuration, {{"x", target}},
-                {.ease = rt::ease::sineInOut, .onComplete = {self(), &FoodBowl::nextLeg}});
+  rt::tween::to(rt::self(this), minDuration + random_() * offsetDuration, {{"x", target}},
+                {.ease = rt::ease::sineInOut, .onComplete = {rt::self(this), &FoodBowl::nextLeg}});
 }
 
 void FoodBowl::shake() {
   isShaking = true;
-  const auto me = self();
+  const auto me = rt::self(this);
   double angle = -WOBBLE_ANGLE;
   for (int step = 0; step < 4; ++step, angle = -angle)
     rt::tween::to(me, WOBBLE_STEP, {{"rotation", angle}},
@@ -59,7 +56,7 @@ void FoodBowl::increaseSpeed() {
 void FoodBowl::pause(bool paused) {
   isPaused = paused;
   if (paused)
-    rt::tween::pauseTweensOf(self());
+    rt::tween::pauseTweensOf(rt::self(this));
   else
-    rt::tween::resumeTweensOf(self());
+    rt::tween::resumeTweensOf(rt::self(this));
 }

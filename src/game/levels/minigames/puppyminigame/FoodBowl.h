@@ -42,7 +42,6 @@ class FoodBowl : public rt::Container {
   rt::Signal<std::string, rt::Point> shaked;
 
  private:
-  std::shared_ptr<FoodBowl> self();
   void nextLeg();
   void onShaken();
 

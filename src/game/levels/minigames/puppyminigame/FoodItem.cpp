@@ -6,6 +6,7 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/Drag.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ FoodItem::FoodItem(rt::CreateKey, std::function<double()> random) : random_(std:
   hotspot->setAlpha(0);
 }
 
-std::shared_ptr<FoodItem> FoodItem::self() {
-  return std::static_pointer_cast<FoodItem>(shared_from_this());
-}
-
 void FoodItem::init() {
-  const auto me = self();
+  const auto me = rt::self(this);
   hotspot->pointer().mouseDown.add(me, &FoodItem::onPressed);
   addedToStage().add(me, &FoodItem::onAdded);
   removedFromStage().add(me, &FoodItem::onRemoved);
@@ -87,7 +84,7 @@ void FoodItem::onPressed(rt::PointerEvent&) {
   if (isBeingDestroyed) return;
   isBeingDragged = true;
   acceleration = 0;
-  rt::startDrag(self());
+  rt::startDrag(rt::self(this));
 }
 
 void FoodItem::onMouseUp() {
@@ -120,7 +117,7 @@ void FoodItem::onAdded() {
   auto* now = stage();
   if (!now) return;
   const auto held = std::static_pointer_cast<rt::Stage>(now->shared_from_this());
-  held->stageMouseUp().add(self(), &FoodItem::onStageRelease);
+  held->stageMouseUp().add(rt::self(this), &FoodItem::onStageRelease);
   listenedStage = held;
 }
 

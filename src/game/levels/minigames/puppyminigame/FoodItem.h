@@ -57,7 +57,6 @@ class FoodItem : public rt::Container, public rt::TwoStep {
 
  private:
   void init() override;
-  std::shared_ptr<FoodItem> self();
   void onPressed(rt::PointerEvent& event);
   void onAdded();
   void onRemoved();

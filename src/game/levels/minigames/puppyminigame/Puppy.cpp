@@ -8,10 +8,7 @@
 #include "components/charactercomps/TailWaggingComponent.h"
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
-
-std::shared_ptr<Puppy> Puppy::me() {
-  return std::static_pointer_cast<Puppy>(shared_from_this());
-}
+#include "runtime/lifetime/Self.h"
 
 void Puppy::init() {
   eater = rt::create<EatingComponent>(character);
@@ -21,7 +18,7 @@ void Puppy::init() {
   disgust = requireChild(*character, "disgust", className());
   requireChild(*character, "hotspot", className())->setVisible(false);
   disgust->setVisible(false);
-  eater->eatingFinished.add(me(), &Puppy::onEatingFinished);
+  eater->eatingFinished.add(rt::self(this), &Puppy::onEatingFinished);
 }
 
 std::shared_ptr<rt::DisplayObject> Puppy::getHotspot() const {
@@ -80,7 +77,7 @@ void Puppy::pause() {
 }
 
 void Puppy::resume() {
-  eater->eatingFinished.add(me(), &Puppy::onEatingFinished);
+  eater->eatingFinished.add(rt::self(this), &Puppy::onEatingFinished);
   barker->enableBarking();
   tailWagger->resume();
   eater->resume();

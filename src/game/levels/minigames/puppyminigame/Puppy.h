@@ -38,7 +38,6 @@ class Puppy : public GenericCharacter {
   void init() override;
 
  private:
-  std::shared_ptr<Puppy> me();
   void onEatingFinished();
   void lookAlive();
 

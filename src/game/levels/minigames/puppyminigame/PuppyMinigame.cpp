@@ -12,6 +12,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/particles/ParticleRenderer.h"
 
 namespace {
@@ -39,10 +40,6 @@ double inBackgroundUnits(const char* buttonKey, double dx) {
 
 }  // namespace
 
-std::shared_ptr<PuppyMinigame> PuppyMinigame::me() {
-  return std::static_pointer_cast<PuppyMinigame>(shared_from_this());
-}
-
 // Keeps the glide clear of the thumbnail button at the top left.
 double PuppyMinigame::hotdogLeftLimit() const {
   const double edge = inBackgroundUnits(GenericUI::THUMBS_BUTTON, 0.5);
@@ -56,7 +53,7 @@ double PuppyMinigame::burgerRightLimit() const {
 }
 
 void PuppyMinigame::initLevel() {
-  const auto self = me();
+  const auto self = rt::self(this);
   const auto rules = rulesSource();
   const auto layers = Displayer::getInstance();
   soundtrackName = SoundBootstrap::SOUNDTRACK_PUPPY_MINIGAME;

@@ -52,7 +52,6 @@ class PuppyMinigame : public GenericMinigameLevel {
   void updateGame(double time) override;
 
  private:
-  std::shared_ptr<PuppyMinigame> me();
   double hotdogLeftLimit() const;
   double burgerRightLimit() const;
   void levelUp();

@@ -6,6 +6,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ MinigameProgressBar::MinigameProgressBar(rt::CreateKey) : view(AssetFactory::get
   setMouseChildren(false);
 }
 
-std::shared_ptr<MinigameProgressBar> MinigameProgressBar::self() {
-  return std::static_pointer_cast<MinigameProgressBar>(shared_from_this());
-}
-
 std::shared_ptr<rt::DisplayObject> MinigameProgressBar::part(const char* name) const {
   return requireChild(*view, name, className());
 }
@@ -59,7 +56,7 @@ void MinigameProgressBar::init() {
     frames = numberedChildren(*animation, "anim_");
   for (const auto& frame : frames)
     frame->setVisible(false);
-  const auto me = self();
+  const auto me = rt::self(this);
   int id = 0;
   for (const auto& clip : numberedChildren(*view, "hp_")) {
     auto token = rt::create<HealthToken>(std::dynamic_pointer_cast<rt::Clip>(clip), id++);
@@ -77,7 +74,7 @@ void MinigameProgressBar::init() {
 void MinigameProgressBar::moveStripe(std::shared_ptr<rt::DisplayObject> stripe, double time) {
   rt::tween::to(stripe, time, {{"x", 0}, {"y", STRIPE_TOP}},
                 {.ease = rt::ease::linear,
-                 .onComplete = {self(), &MinigameProgressBar::onStripeArrived, stripe}});
+                 .onComplete = {rt::self(this), &MinigameProgressBar::onStripeArrived, stripe}});
 }
 
 void MinigameProgressBar::onStripeArrived(std::shared_ptr<rt::DisplayObject> stripe) {
@@ -126,7 +123,7 @@ void MinigameProgressBar::showFrame(int index) {
   if (i > 0) frames[i - 1]->setVisible(false);
   frames[i]->setVisible(true);
   rt::anim::delayedCall(index < FAST_FRAMES ? FIRST_FRAMES_STEP : LATER_FRAMES_STEP,
-                        {self(), &MinigameProgressBar::showFrame, index + 1});
+                        {rt::self(this), &MinigameProgressBar::showFrame, index + 1});
 }
 
 // The last frame stays up while the full bar fades in over it.
@@ -135,7 +132,7 @@ void MinigameProgressBar::onFramesDone() {
   rt::tween::to(barComplete, 0.5, {{"autoAlpha", 1}},
                 {.delay = 0.2,
                  .ease = rt::ease::sineOut,
-                 .onComplete = {self(), &MinigameProgressBar::onBarCompleteShown}});
+                 .onComplete = {rt::self(this), &MinigameProgressBar::onBarCompleteShown}});
   fadeOut(bar, 0.5, 0.2, rt::ease::sineOut);
   fadeOut(last, 0.5, 0.75, rt::ease::sineOut);
   for (const auto& background : {barBackground, hpBackground}) {

@@ -40,7 +40,6 @@ class MinigameProgressBar : public rt::Container, public rt::TwoStep {
 
  private:
   void init() override;
-  std::shared_ptr<MinigameProgressBar> self();
   std::shared_ptr<rt::DisplayObject> part(const char* name) const;
   void moveStripe(std::shared_ptr<rt::DisplayObject> stripe, double time);
   void onStripeArrived(std::shared_ptr<rt::DisplayObject> stripe);

@@ -5,6 +5,7 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 
 GenericButton::GenericButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture)
     : mouseDown(pointer().mouseDown),
@@ -25,7 +26,7 @@ GenericButton::GenericButton(rt::CreateKey, std::shared_ptr<rt::Clip> picture)
 }
 
 void GenericButton::init() {
-  const auto self = std::static_pointer_cast<GenericButton>(shared_from_this());
+  const auto self = rt::self(this);
   mouseDown.add(self, &GenericButton::onMouseDown);
   mouseUp.add(self, &GenericButton::onMouseUp);
   mouseOut.add(self, &GenericButton::onMouseOut);
@@ -70,7 +71,7 @@ void GenericButton::onMouseUp(rt::PointerEvent&) {
   SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
   Displayer::getInstance()->deactivateAllLayersExcept(Displayer::POPUP_LAYER);
   disable();
-  const auto self = std::static_pointer_cast<GenericButton>(shared_from_this());
+  const auto self = rt::self(this);
   rt::anim::delayedCall(0.3, {self, &GenericButton::dispatchPressed});
   isPressed = false;
 }
@@ -79,7 +80,7 @@ void GenericButton::springBack(bool enableAtEnd) {
   rt::tween::killTweensOf(weak_from_this());
   rt::anim::Callback atEnd;
   if (enableAtEnd) {
-    const auto self = std::static_pointer_cast<GenericButton>(shared_from_this());
+    const auto self = rt::self(this);
     atEnd = rt::anim::Callback(self, &GenericButton::enable);
   }
   rt::tween::to(container, 0.3, {{"scale", 1}}, {.onComplete = atEnd});

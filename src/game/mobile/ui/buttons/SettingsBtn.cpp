@@ -6,6 +6,7 @@
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/display/Stage.h"
+#include "runtime/lifetime/Self.h"
 
 SettingsBtn::SettingsBtn(rt::CreateKey key)
     : GenericButton(key, AssetFactory::getAsset("ui.settings_button_view")) {
@@ -15,13 +16,13 @@ SettingsBtn::SettingsBtn(rt::CreateKey key)
 
 void SettingsBtn::init() {
   GenericButton::init();
-  const auto self = std::static_pointer_cast<SettingsBtn>(shared_from_this());
+  const auto self = rt::self(this);
   addedToStage().add(self, &SettingsBtn::onAddedToStage);
 }
 
 void SettingsBtn::onAddedToStage() {
   auto* stage = this->stage();
-  const auto self = std::static_pointer_cast<SettingsBtn>(shared_from_this());
+  const auto self = rt::self(this);
   stage->deactivated().add(self, &SettingsBtn::onDeactivate);
   stage->activated().add(self, &SettingsBtn::onActivate);
 }

@@ -4,6 +4,7 @@
 
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/sound/SoundManager.h"
 
 namespace {
@@ -30,13 +31,13 @@ SoundSwitch::SoundSwitch(rt::CreateKey, const std::string& onArt, const std::str
 }
 
 void SoundSwitch::init() {
-  const auto self = std::static_pointer_cast<SoundSwitch>(shared_from_this());
+  const auto self = rt::self(this);
   addedToStage().add(self, &SoundSwitch::onAddedToStage);
 }
 
 void SoundSwitch::onAddedToStage() {
   showState();
-  const auto self = std::static_pointer_cast<SoundSwitch>(shared_from_this());
+  const auto self = rt::self(this);
   pointer().click.add(self, &SoundSwitch::onClick);
 }
 

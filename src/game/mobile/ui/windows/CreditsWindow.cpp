@@ -5,14 +5,14 @@
 #include "mobile/ui/buttons/CloseBtn.h"
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 
 std::shared_ptr<CreditsWindow> CreditsWindow::create() {
   return rt::create<CreditsWindow>();
 }
 
 void CreditsWindow::init() {
-  closeBtn->pointer().click.add(std::static_pointer_cast<CreditsWindow>(shared_from_this()),
-                                &CreditsWindow::onCloseClicked);
+  closeBtn->pointer().click.add(rt::self(this), &CreditsWindow::onCloseClicked);
 }
 
 CreditsWindow::CreditsWindow(rt::CreateKey) : closeBtn(rt::make<CloseBtn>()) {
@@ -24,7 +24,7 @@ CreditsWindow::CreditsWindow(rt::CreateKey) : closeBtn(rt::make<CloseBtn>()) {
 
 void CreditsWindow::onCloseClicked(rt::PointerEvent&) {
   SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
-  const auto self = std::static_pointer_cast<CreditsWindow>(shared_from_this());
+  const auto self = rt::self(this);
   WindowMotion::flyBack(self, {50, 50 * DisplayUtils::INTERFACE_SCALE},
                         {self, &CreditsWindow::onCloseEnd});
 }

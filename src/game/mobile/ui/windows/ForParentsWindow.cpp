@@ -5,6 +5,7 @@
 #include "mobile/ui/text/ForParentsText.h"
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/scroll/TouchScroller.h"
 
 std::shared_ptr<ForParentsWindow> ForParentsWindow::create() {
@@ -12,8 +13,7 @@ std::shared_ptr<ForParentsWindow> ForParentsWindow::create() {
 }
 
 void ForParentsWindow::init() {
-  addedToStage().add(std::static_pointer_cast<ForParentsWindow>(shared_from_this()),
-                     &ForParentsWindow::onAddedToStage);
+  addedToStage().add(rt::self(this), &ForParentsWindow::onAddedToStage);
 }
 
 ForParentsWindow::ForParentsWindow(rt::CreateKey)
@@ -27,7 +27,7 @@ ForParentsWindow::ForParentsWindow(rt::CreateKey)
 }
 
 void ForParentsWindow::onAddedToStage() {
-  const auto self = std::static_pointer_cast<ForParentsWindow>(shared_from_this());
+  const auto self = rt::self(this);
   closeBtn->pointer().click.add(self, &ForParentsWindow::onCloseClicked);
   if (textScroller) return;
   textScroller =
@@ -39,7 +39,7 @@ void ForParentsWindow::onAddedToStage() {
 }
 
 void ForParentsWindow::onCloseClicked(rt::PointerEvent&) {
-  const auto self = std::static_pointer_cast<ForParentsWindow>(shared_from_this());
+  const auto self = rt::self(this);
   WindowMotion::flyBack(self, {190, 50 * DisplayUtils::INTERFACE_SCALE},
                         {self, &ForParentsWindow::onCloseEnd});
 }

@@ -9,6 +9,7 @@
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/lifetime/Self.h"
 #include "runtime/services/AccountSettings.h"
 #include "runtime/services/UrlOpener.h"
 
@@ -25,8 +26,7 @@ std::shared_ptr<RateAppInfo> RateAppInfo::create() {
 }
 
 void RateAppInfo::init() {
-  addedToStage().add(std::static_pointer_cast<RateAppInfo>(shared_from_this()),
-                     &RateAppInfo::onAddedToStage);
+  addedToStage().add(rt::self(this), &RateAppInfo::onAddedToStage);
 }
 
 RateAppInfo::RateAppInfo(rt::CreateKey)
@@ -40,7 +40,7 @@ RateAppInfo::RateAppInfo(rt::CreateKey)
 }
 
 void RateAppInfo::onAddedToStage() {
-  const auto self = std::static_pointer_cast<RateAppInfo>(shared_from_this());
+  const auto self = rt::self(this);
   confirmBtn->pointer().click.add(self, &RateAppInfo::onConfirmClicked);
   closeBtn->pointer().click.add(self, &RateAppInfo::onCloseClicked);
 }
@@ -53,7 +53,7 @@ void RateAppInfo::stopListening() {
 void RateAppInfo::onCloseClicked(rt::PointerEvent&) {
   playClick();
   stopListening();
-  const auto self = std::static_pointer_cast<RateAppInfo>(shared_from_this());
+  const auto self = rt::self(this);
   rt::tween::to(closeBtn, 0.2, {{"scale", 0.85}});
   rt::tween::to(closeBtn, 0.2, {{"scale", 1}},
                 {.delay = 0.2, .onComplete = {self, &RateAppInfo::onCloseEnd}});

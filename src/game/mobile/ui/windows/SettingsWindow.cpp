@@ -9,6 +9,7 @@
 #include "mobile/ui/buttons/SoundBtn.h"
 #include "mobile/ui/windows/WindowMotion.h"
 #include "mobile/utils/DisplayUtils.h"
+#include "runtime/lifetime/Self.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ SettingsWindow::SettingsWindow(rt::CreateKey)
 }
 
 void SettingsWindow::init() {
-  const auto self = std::static_pointer_cast<SettingsWindow>(shared_from_this());
+  const auto self = rt::self(this);
   closeBtn->pointer().click.add(self, &SettingsWindow::onCloseClicked);
   exitBtn->pointer().click.add(self, &SettingsWindow::onExitClicked);
 }
@@ -51,7 +52,7 @@ void SettingsWindow::onExitClicked(rt::PointerEvent&) {
 
 void SettingsWindow::flyBack(void (SettingsWindow::*atEnd)()) {
   SoundBootstrap::sfx()->play(SoundBootstrap::SOUND_SOAP_BUBBLE_2);
-  const auto self = std::static_pointer_cast<SettingsWindow>(shared_from_this());
+  const auto self = rt::self(this);
   WindowMotion::flyBack(self, {AppData::NEW_WIDTH - 40, 40 * DisplayUtils::INTERFACE_SCALE},
                         {self, atEnd});
 }
