@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/window/WindowHost.h"
 
 // The game's own window, for timing the frames a player sees. It is the real WindowHost on SDL's
@@ -50,7 +50,7 @@ class WindowBench {
 
   // From now on every frame the host runs is a window frame, as in the game's own window. The
   // host must not run a frame once this is gone.
-  void attach(rt::HeadlessHost& host) {
+  void attach(rt::StageHost& host) {
     host_ = &host;
     host.setScreen(window_->screen());
     rt::FrameLoop& loop = host.loop();
@@ -111,5 +111,5 @@ class WindowBench {
 
   std::unique_ptr<rt::WindowHost> window_;
   rt::WindowHost::Handlers handlers_;
-  rt::HeadlessHost* host_ = nullptr;
+  rt::StageHost* host_ = nullptr;
 };

@@ -21,7 +21,7 @@ void BM_Synthetic_CareFrameNoWindow(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const bool draw = state.range(2) != 0;
   CareRoom room(CHIPMUNK, width, height);
-  rt::HeadlessHost& host = *room.host;
+  rt::StageHost& host = *room.host;
 
   rt::Image frame(width, height, 0xffffffff);
   rt::Renderer drawer(rt::Renderer::Cache::Shapes, rt::Renderer::defaultThreads());
@@ -43,7 +43,7 @@ void BM_Synthetic_CareFrameNoWindow(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     if (n % BURST_FRAMES == 0) pet->showParticles();
-    host.move(room.sweep(static_cast<double>(n++) * rt::HeadlessHost::kFrameSeconds));
+    host.move(room.sweep(static_cast<double>(n++) * rt::StageHost::kFrameSeconds));
     benchmark::DoNotOptimize(frame.pixels.data());
   }
 }

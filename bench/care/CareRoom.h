@@ -26,7 +26,7 @@ struct CareRoom {
     return names[pet];
   }
 
-  std::unique_ptr<rt::HeadlessHost> host;
+  std::unique_ptr<rt::StageHost> host;
   std::shared_ptr<CareLevel> level;
   double scale = 1;  // stage pixels per design unit
   rt::Point middle;  // over the pet's body, where the shower is swept around

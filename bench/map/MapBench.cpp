@@ -16,7 +16,7 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/device/Resets.h"
 #include "runtime/display/Image.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/render/CairoText.h"
 #include "runtime/render/Damage.h"
 #include "runtime/render/Renderer.h"
@@ -32,7 +32,7 @@ void BM_MapScrollFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-map";
   std::filesystem::create_directories(folder);
   AppData::setDataFolder(folder);
-  rt::HeadlessHost host(width, height, 132);
+  rt::StageHost host(width, height, 132);
   rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
   AssetFactory::setBlueprint(Blueprint_SD::getInstance());
   AppData::getInstance()->measureScreen(width, height);

@@ -32,7 +32,7 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/device/Resets.h"
 #include "runtime/display/Image.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/lifetime/TwoStep.h"
 #include "runtime/particles/ParticleRenderer.h"
 #include "runtime/render/CairoText.h"
@@ -46,7 +46,7 @@ constexpr int WIDTH = 1920, HEIGHT = 1080;
 // The game's layers, buttons and clocks on a headless stage, the level run every frame as the
 // tick runs it, and the level started the way the map starts it.
 template <class Level>
-std::shared_ptr<Level> startOnStage(rt::HeadlessHost& host, const std::filesystem::path& folder,
+std::shared_ptr<Level> startOnStage(rt::StageHost& host, const std::filesystem::path& folder,
                                     const char* id) {
   AppData::setDataFolder(folder);
   rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
@@ -71,7 +71,7 @@ std::shared_ptr<Level> startOnStage(rt::HeadlessHost& host, const std::filesyste
 // One frame: the game's step and the whole stage drawn as the window draws it, keeping pictures
 // of shapes (cache = 1) or also of whole subtrees (2).
 template <class Busy>
-void runFrames(benchmark::State& state, rt::HeadlessHost& host, Busy keepBusy) {
+void runFrames(benchmark::State& state, rt::StageHost& host, Busy keepBusy) {
   rt::Image frame(WIDTH, HEIGHT);
   rt::Renderer renderer(static_cast<rt::Renderer::Cache>(state.range(0)),
                         rt::Renderer::defaultThreads());
@@ -91,7 +91,7 @@ void BM_PuppyBusyFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-puppy";
   std::filesystem::create_directories(folder);
   {
-    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    rt::StageHost host(WIDTH, HEIGHT, 132);
     const auto game = startOnStage<PuppyMinigame>(host, folder, "level.puppy_minigame");
     const auto renderer = rt::make<rt::ParticleRenderer>();
     const auto stars = std::make_shared<TestCartoonStarsEffect>();
@@ -122,7 +122,7 @@ void BM_PonyBusyFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-pony";
   std::filesystem::create_directories(folder);
   {
-    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    rt::StageHost host(WIDTH, HEIGHT, 132);
     const auto game = startOnStage<PonyMinigame>(host, folder, "level.horsey_minigame");
     host.runFrames(30);
     runFrames(state, host, [&] {
@@ -143,7 +143,7 @@ void BM_KittyBusyFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-kitty";
   std::filesystem::create_directories(folder);
   {
-    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    rt::StageHost host(WIDTH, HEIGHT, 132);
     const auto game = startOnStage<KittyMinigame>(host, folder, "level.kitty_minigame");
     host.runFrames(30);
     long i = 0;
@@ -167,7 +167,7 @@ void BM_ChipmunkBusyFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-chipmunk";
   std::filesystem::create_directories(folder);
   {
-    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    rt::StageHost host(WIDTH, HEIGHT, 132);
     const auto game = startOnStage<ChipmunkMinigame>(host, folder, "level.chipmunk_minigame");
     host.runFrames(30);
     runFrames(state, host, [&] {
@@ -186,7 +186,7 @@ void BM_BunnyBusyFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "mossmend-bench-bunny";
   std::filesystem::create_directories(folder);
   {
-    rt::HeadlessHost host(WIDTH, HEIGHT, 132);
+    rt::StageHost host(WIDTH, HEIGHT, 132);
     const auto game = startOnStage<BunnyMinigame>(host, folder, "level.bunny_minigame");
     host.runFrames(30);
     CarrotPool spare;

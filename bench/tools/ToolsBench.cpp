@@ -17,7 +17,7 @@
 #include "runtime/device/Resets.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/sound/SoundManager.h"
 #include "tools/SprayingTool.h"
 
@@ -29,7 +29,7 @@ namespace {
 // dirt spots drawn as circles.
 void BM_HeldShowerOverAPet(benchmark::State& state) {
   const auto stage = gameBenchStage("tools", 1536, 1152);
-  rt::HeadlessHost& host = *stage;
+  rt::StageHost& host = *stage;
   host.addFrameStep([](double dt) { rt::anim::advance(dt); });
   host.addFrameStep([](double dt) { rt::SoundManager::getInstance().update(dt); },
                     rt::FramePhase::AfterLogic);
@@ -55,9 +55,9 @@ void BM_HeldShowerOverAPet(benchmark::State& state) {
   long frame = 0;
   int washed = 0;
   for (auto _ : state) {
-    const double t = static_cast<double>(frame++) * rt::HeadlessHost::kFrameSeconds;
+    const double t = static_cast<double>(frame++) * rt::StageHost::kFrameSeconds;
     host.move({700 + 200 * std::sin(t), 500 + 80 * std::cos(t * 1.3)});
-    shower->update(rt::HeadlessHost::kFrameSeconds);
+    shower->update(rt::StageHost::kFrameSeconds);
     const auto hotspot = shower->getHotspot();
     for (const auto& spot : dirt)
       washed += spot->hitTestObject(*hotspot) ? 1 : 0;

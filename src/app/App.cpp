@@ -14,7 +14,7 @@
 #include "runtime/artsheet/ContactSheet.h"
 #include "runtime/device/Log.h"
 #include "runtime/device/Resets.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/render/StageShot.h"
 #include "runtime/window/WindowHost.h"
 
@@ -74,7 +74,7 @@ std::string damagedInstallMessage(const rt::ArtError& e) {
 }
 
 // Builds the entry on the host's stage and runs the script; false when it asked to quit.
-bool runEntryAndScript(rt::HeadlessHost& host, const AppOptions& options,
+bool runEntryAndScript(rt::StageHost& host, const AppOptions& options,
                        const EntryBuilder& buildEntry, const std::vector<ScriptAction>& actions) {
   buildEntry(host.stage(), options);
   ScriptRun run{host};
@@ -89,7 +89,7 @@ int runHeadless(const AppOptions& options, const EntryBuilder& buildEntry) {
   setUpRuntime(options);
   const rt::StageFit fit =
       stageOnScreen(options.width.value_or(kDefaultWidth), options.height.value_or(kDefaultHeight));
-  rt::HeadlessHost host(fit.width, fit.height, options.dpi.value_or(kDefaultDpi));
+  rt::StageHost host(fit.width, fit.height, options.dpi.value_or(kDefaultDpi));
   host.setScreen(fit);
   addRuntimeFrameSteps(host.loop(), true);
   addArtCheck(host.loop(), true);
@@ -119,7 +119,7 @@ int runWindowed(const AppOptions& options, const EntryBuilder& buildEntry) {
     return 1;
   }
   setUpRuntime(options);
-  rt::HeadlessHost host(window->stageWidth(), window->stageHeight(), window->dpi());
+  rt::StageHost host(window->stageWidth(), window->stageHeight(), window->dpi());
   host.setScreen(window->screen());
   rt::FrameLoop& loop = host.loop();
   addRuntimeFrameSteps(loop, false);

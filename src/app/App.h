@@ -16,7 +16,7 @@ using EntryBuilder =
 // Every command a script may use; a new command is one more add here.
 ScriptCommands scriptCommands();
 
-// The whole run: options, then the headless host (or the window), the entry, the script.
+// The whole run: options, then the stage host (headless or in the window), the entry, the script.
 // Returns the exit code: 0 when the run ended well, 1 when it failed, 2 on bad options or a bad
 // script (checked before anything runs).
 int runApp(int argc, const char* const* argv, const EntryBuilder& buildEntry);

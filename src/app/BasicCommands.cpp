@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-using PointerCall = void (rt::HeadlessHost::*)(rt::Point);
+using PointerCall = void (rt::StageHost::*)(rt::Point);
 
 ScriptCommands::Parser pointerCommand(PointerCall call) {
   return [call](const ScriptArgs& a) -> ScriptAction {
@@ -38,15 +38,15 @@ void addBasicCommands(ScriptCommands& commands) {
     const double seconds = a.seconds(0);
     return [seconds](ScriptRun& run) { run.host.wait(seconds); };
   });
-  commands.add("tap", pointerCommand(&rt::HeadlessHost::tap));
-  commands.add("press", pointerCommand(&rt::HeadlessHost::press));
-  commands.add("move", pointerCommand(&rt::HeadlessHost::move));
-  commands.add("release", pointerCommand(&rt::HeadlessHost::release));
+  commands.add("tap", pointerCommand(&rt::StageHost::tap));
+  commands.add("press", pointerCommand(&rt::StageHost::press));
+  commands.add("move", pointerCommand(&rt::StageHost::move));
+  commands.add("release", pointerCommand(&rt::StageHost::release));
   commands.add("drag", [](const ScriptArgs& a) -> ScriptAction {
     a.expect(5, "X1 Y1 X2 Y2 SECONDS");
     const std::vector<rt::Point> path{{a.number(0), a.number(1)}, {a.number(2), a.number(3)}};
     const auto frames =
-        static_cast<long>(std::ceil(a.seconds(4) / rt::HeadlessHost::kFrameSeconds - 1e-9));
+        static_cast<long>(std::ceil(a.seconds(4) / rt::StageHost::kFrameSeconds - 1e-9));
     return [path, frames](ScriptRun& run) { run.host.drag(path, frames); };
   });
   commands.add("deactivate", [](const ScriptArgs& a) -> ScriptAction {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 
 namespace app {
 
@@ -17,7 +17,7 @@ struct ScriptError : std::runtime_error {
 
 // What a running script works on.
 struct ScriptRun {
-  rt::HeadlessHost& host;
+  rt::StageHost& host;
   bool quit = false;
 };
 

@@ -81,7 +81,7 @@ TEST(DeviceLifecycle, EachGroupGetsBackTheMuteStateItHadAndTheTickCountsFromTheA
     EXPECT_EQ(group("music").muted(), c.musicMuted);
     EXPECT_EQ(group("sfx").muted(), c.sfxMuted);
     ASSERT_EQ(ticks->size(), 1u) << "the activation's own frame ticks";
-    EXPECT_LE(ticks->front(), rt::HeadlessHost::kFrameSeconds + 0.001)
+    EXPECT_LE(ticks->front(), rt::StageHost::kFrameSeconds + 0.001)
         << "the first tick carries the time since the activation, not the time away";
     SoundBtn::_isMusicOn = SfxBtn::_isSfxOn = true;
   }

@@ -14,7 +14,7 @@
 #include "mobile/utils/DisplayUtils.h"
 #include "runtime/anim/Clock.h"
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/sound/SoundManager.h"
 
@@ -26,7 +26,7 @@ class GameStageTest : public GameTest {
   void startStage(int screenWidth, int screenHeight) {
     const rt::StageFit fit = app::stageOnScreen(screenWidth, screenHeight);
     const int width = fit.width, height = fit.height;
-    host = std::make_unique<rt::HeadlessHost>(width, height, 132);
+    host = std::make_unique<rt::StageHost>(width, height, 132);
     host->setScreen(fit);
     rt::ArtLibrary::useAssetFolder(std::filesystem::path(MOSSMEND_SOURCE_DIR) / "assets");
     AssetFactory::setBlueprint(Blueprint_SD::getInstance());
@@ -46,6 +46,6 @@ class GameStageTest : public GameTest {
     return Displayer::getInstance()->getLayer(name);
   }
 
-  std::unique_ptr<rt::HeadlessHost> host;
+  std::unique_ptr<rt::StageHost> host;
   std::shared_ptr<rt::RecordingBackend> sound;
 };

@@ -25,7 +25,7 @@ TEST(IncludeRules, EachRuleTellsAllowedFromForbiddenIncludes) {
       {"src/runtime/host/FrameLoop.cpp", "app/Script.h", false},
       {"src/game/Main.cpp", "runtime/display/Stage.h", true},
       {"src/game/Main.cpp", "runtime/render/Renderer.h", false},
-      {"src/game/Main.cpp", "runtime/host/HeadlessHost.h", false},
+      {"src/game/Main.cpp", "runtime/host/StageHost.h", false},
       {"src/game/Main.cpp", "runtime/window/WindowHost.h", false},
       {"src/game/tools/GenericTool.cpp", "runtime/input/Drag.h", true},
       {"src/game/states/levelstates/CareToolRows.cpp", "characters/GenericCharacter.h", true},

@@ -23,12 +23,12 @@ std::string point(rt::Point p) {
 }
 
 long framesIn(double seconds) {
-  return std::max(1L, std::lround(seconds / rt::HeadlessHost::kFrameSeconds));
+  return std::max(1L, std::lround(seconds / rt::StageHost::kFrameSeconds));
 }
 
 // Whole frames, written so the program's rounding up gives the same count.
 std::string framesText(long frames) {
-  return number(static_cast<double>(frames) * rt::HeadlessHost::kFrameSeconds);
+  return number(static_cast<double>(frames) * rt::StageHost::kFrameSeconds);
 }
 
 }  // namespace

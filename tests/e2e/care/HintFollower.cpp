@@ -79,7 +79,7 @@ HintFollower::Ring HintFollower::ring(const Tree& tree) const {
 
 bool HintFollower::watchGesture(std::vector<Sample>& gesture, Ring& lastSeen) {
   gesture.clear();
-  const double frame = rt::HeadlessHost::kFrameSeconds;
+  const double frame = rt::StageHost::kFrameSeconds;
   double shownFor = 0;
   long frames = 0;
   // Caught in the middle, a gesture is watched again from its start.
@@ -114,7 +114,7 @@ void HintFollower::copy(const std::vector<Sample>& gesture) {
   std::uniform_real_distribution<double> angle(0, 2 * M_PI), reach(0, 1);
   const double a = angle(random_), d = std::sqrt(reach(random_)) * FINGER_ERROR * unit;
   const double ex = d * std::cos(a), ey = d * std::sin(a);
-  const double frame = rt::HeadlessHost::kFrameSeconds;
+  const double frame = rt::StageHost::kFrameSeconds;
   const double mostPerFrame = MOST_SPEED * unit * frame;
   rt::Point at{gesture.front().x + ex, gesture.front().y + ey};
   play_.press(at);

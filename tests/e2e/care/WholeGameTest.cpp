@@ -16,7 +16,7 @@
 #include "data/AppData.h"
 #include "levels/levelselect/LevelSelectMap.h"
 #include "minigames/TouchPlayers.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class ScriptScreen : public touch::Screen {
   explicit ScriptScreen(CarePlay& play) : play_(play) {}
   Tree look() override { return touch::shownTree(*play_.harness().host().stage()); }
   void frames(long count) override {
-    play_.wait(static_cast<double>(count) * rt::HeadlessHost::kFrameSeconds);
+    play_.wait(static_cast<double>(count) * rt::StageHost::kFrameSeconds);
   }
   void press(rt::Point at) override { play_.press(at); }
   void move(rt::Point to) override { play_.move(to); }

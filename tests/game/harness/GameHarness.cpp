@@ -103,8 +103,7 @@ void GameHarness::release(double x, double y) {
   host_.release({x, y});
 }
 void GameHarness::drag(double x1, double y1, double x2, double y2, double seconds) {
-  host_.drag({{x1, y1}, {x2, y2}},
-             static_cast<long>(seconds / rt::HeadlessHost::kFrameSeconds + 0.5));
+  host_.drag({{x1, y1}, {x2, y2}}, static_cast<long>(seconds / rt::StageHost::kFrameSeconds + 0.5));
 }
 void GameHarness::deactivate() {
   host_.deactivate();

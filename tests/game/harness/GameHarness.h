@@ -14,14 +14,14 @@
 #include "data/AppData.h"
 #include "levels/levelselect/LevelSelectMap.h"
 #include "mobile/signals/TickSignal.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 #include "runtime/sound/RecordingBackend.h"
 #include "runtime/storage/Record.h"
 
-// The real game on the headless host, as `mossmend --headless` runs it, with a data folder of
-// its own (saved record, analytics.jsonl, snapshots), silent recorded sound and recorded URLs.
-// Every harness starts from a fresh process state and drops it again when it goes, so each test
-// gets a new game. Nothing runs until start().
+// The real game on the stage host without a window, as `mossmend --headless` runs it, with a
+// data folder of its own (saved record, analytics.jsonl, snapshots), silent recorded sound and
+// recorded URLs. Every harness starts from a fresh process state and drops it again when it goes,
+// so each test gets a new game. Nothing runs until start().
 class GameHarness {
  public:
   struct Options {
@@ -44,7 +44,7 @@ class GameHarness {
   // start, then runs until the splash has ended and the cover shows.
   void startToCover();
 
-  // Time and input, in stage pixels; each runs frames as HeadlessHost does.
+  // Time and input, in stage pixels; each runs frames as StageHost does.
   void wait(double seconds);
   void frames(long count);
   void longFrame(double seconds);
@@ -56,7 +56,7 @@ class GameHarness {
   void deactivate();
   void activate();
 
-  rt::HeadlessHost& host() { return host_; }
+  rt::StageHost& host() { return host_; }
   rt::Stage& stage() { return *host_.stage(); }
   std::shared_ptr<Main> main() const;
   // The game object; none before start().
@@ -97,6 +97,6 @@ class GameHarness {
   Options options_;
   std::filesystem::path dataFolder_;
   bool ownsFolder_ = false;
-  rt::HeadlessHost host_;
+  rt::StageHost host_;
   std::shared_ptr<rt::RecordingBackend> sound_;
 };

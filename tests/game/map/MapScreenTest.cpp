@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kFrame = rt::HeadlessHost::kFrameSeconds;
+constexpr double kFrame = rt::StageHost::kFrameSeconds;
 
 // A data folder whose saved record marks the first `complete` levels done, as an earlier run
 // would have left it.

@@ -14,5 +14,5 @@ class MapStageTest : public GameStageTest {
     while (host->time() + 1e-9 < time)
       host->runFrames(1);
   }
-  static constexpr double kFrame = rt::HeadlessHost::kFrameSeconds;
+  static constexpr double kFrame = rt::StageHost::kFrameSeconds;
 };

@@ -9,7 +9,7 @@
 #include "runtime/display/Stage.h"
 
 // The tools on a 1536 x 1152 stage, so a design unit is 1.5 stage pixels and a mix-up of pixels
-// and units shows. The pointer is moved and released through the headless host, one frame each.
+// and units shows. The pointer is moved and released through the stage host, one frame each.
 class ToolsStageTest : public GameStageTest {
  protected:
   static constexpr double kScale = 1.5;

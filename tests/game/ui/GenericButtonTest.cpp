@@ -8,7 +8,7 @@ namespace {
 // Counts reports and notes the frame of each.
 struct Recorder {
   std::vector<long> frames;
-  const rt::HeadlessHost* host = nullptr;
+  const rt::StageHost* host = nullptr;
   void onPressed() { frames.push_back(host->frameCount()); }
 };
 

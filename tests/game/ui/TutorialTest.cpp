@@ -163,7 +163,7 @@ class TutorialGestureTest : public TutorialTest {
   Trace watch(double seconds) {
     Trace trace;
     bool was = false;
-    for (double t = 0; t < seconds; t += rt::HeadlessHost::kFrameSeconds) {
+    for (double t = 0; t < seconds; t += rt::StageHost::kFrameSeconds) {
       host->runFrames(1);
       const bool now = ringShows();
       if (now && !was) ++trace.presses;
@@ -195,7 +195,7 @@ TEST_F(TutorialGestureTest, TheRingShowsTheFingerDownAlongThePathAndUpAgain) {
   for (std::size_t i = 1; i < once.pressed.size(); ++i)
     EXPECT_LT(std::hypot(once.pressed[i].x - once.pressed[i - 1].x,
                          once.pressed[i].y - once.pressed[i - 1].y),
-              TutorialPointer::GESTURE_SPEED * 2 * rt::HeadlessHost::kFrameSeconds)
+              TutorialPointer::GESTURE_SPEED * 2 * rt::StageHost::kFrameSeconds)
         << i;
   const Trace again = watch(cycle + 1);
   EXPECT_EQ(again.presses, 1) << "it shows again";
@@ -212,8 +212,8 @@ TEST_F(TutorialGestureTest, AQuickStrokeMovesAtItsOwnSpeed) {
   double fastest = 0;
   for (std::size_t i = 1; i < t.pressed.size(); ++i)
     fastest = std::max(fastest, std::abs(t.pressed[i].x - t.pressed[i - 1].x));
-  EXPECT_GT(fastest / rt::HeadlessHost::kFrameSeconds, 600);
-  EXPECT_LT(fastest / rt::HeadlessHost::kFrameSeconds, 800);
+  EXPECT_GT(fastest / rt::StageHost::kFrameSeconds, 600);
+  EXPECT_LT(fastest / rt::StageHost::kFrameSeconds, 800);
 }
 
 }  // namespace

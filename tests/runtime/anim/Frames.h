@@ -5,7 +5,7 @@
 #include "runtime/anim/Clock.h"
 #include "runtime/device/Resets.h"
 
-// A fresh clock per test, stepped like the headless host: exactly 1/60 s a frame.
+// A fresh clock per test, stepped like the stage host without a window: exactly 1/60 s a frame.
 class AnimTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;

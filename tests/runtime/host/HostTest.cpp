@@ -6,12 +6,12 @@
 #include "runtime/device/Clock.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 
 namespace {
 
-using rt::HeadlessHost;
 using rt::Point;
+using rt::StageHost;
 using Log = std::vector<std::string>;
 
 std::string pointText(const rt::PointerEvent& e) {
@@ -19,8 +19,8 @@ std::string pointText(const rt::PointerEvent& e) {
          std::to_string(static_cast<int>(e.stage.y));
 }
 
-TEST(HeadlessHost, AFrameRunsInputThenStepsThenClipsThenEnterFrameThenDraw) {
-  HeadlessHost host(1024, 768, 132);
+TEST(StageHost, AFrameRunsInputThenStepsThenClipsThenEnterFrameThenDraw) {
+  StageHost host(1024, 768, 132);
   auto stage = host.stage();
   Log log;
   auto clip = rt::make<rt::Clip>();
@@ -53,8 +53,8 @@ TEST(HeadlessHost, AFrameRunsInputThenStepsThenClipsThenEnterFrameThenDraw) {
       << "what a frame queues waits for the next one";
 }
 
-TEST(HeadlessHost, TheFirstFrameBringsTheResizeNoticeForTheStageSize) {
-  HeadlessHost host(1366, 768, 264);
+TEST(StageHost, TheFirstFrameBringsTheResizeNoticeForTheStageSize) {
+  StageHost host(1366, 768, 264);
   std::vector<std::string> sizes;
   auto stage = host.stage();
   stage->resized().add(stage, [&] {
@@ -69,14 +69,14 @@ TEST(HeadlessHost, TheFirstFrameBringsTheResizeNoticeForTheStageSize) {
   EXPECT_EQ(sizes, (std::vector<std::string>{"1366x768", "800x600"}));
 }
 
-TEST(HeadlessHost, TheVirtualClockRunsWholeFramesOfOneSixtieth) {
+TEST(StageHost, TheVirtualClockRunsWholeFramesOfOneSixtieth) {
   struct Case {
     double wait;
     long frames;
   };
   const Case cases[] = {{0, 0}, {-1, 0}, {0.001, 1}, {1.0 / 60, 1}, {0.5, 30}, {2.5, 150}};
   for (const auto& c : cases) {
-    HeadlessHost host(800, 600, 96);
+    StageHost host(800, 600, 96);
     double total = 0;
     host.addFrameStep([&](double dt) { total += dt; });
     host.wait(c.wait);
@@ -86,8 +86,8 @@ TEST(HeadlessHost, TheVirtualClockRunsWholeFramesOfOneSixtieth) {
   }
 }
 
-TEST(HeadlessHost, ActivationReportsOnlyChanges) {
-  HeadlessHost host(800, 600, 96);
+TEST(StageHost, ActivationReportsOnlyChanges) {
+  StageHost host(800, 600, 96);
   auto stage = host.stage();
   Log log;
   stage->activated().add(stage, [&] { log.push_back("activated"); });
@@ -101,8 +101,8 @@ TEST(HeadlessHost, ActivationReportsOnlyChanges) {
   EXPECT_TRUE(host.loop().active());
 }
 
-TEST(HeadlessHost, ATapPressesAndReleasesOnTwoFrames) {
-  HeadlessHost host(800, 600, 96);
+TEST(StageHost, ATapPressesAndReleasesOnTwoFrames) {
+  StageHost host(800, 600, 96);
   auto button = rt::make<rt::Shape>();
   button->addPath().rect(0, 0, 50, 50).fill = rt::Paint::solid(0x9ed36a);
   host.stage()->addChild(button);
@@ -118,7 +118,7 @@ TEST(HeadlessHost, ATapPressesAndReleasesOnTwoFrames) {
   EXPECT_EQ(host.stage()->pointer(), (Point{20, 30}));
 }
 
-TEST(HeadlessHost, ADragMovesAlongItsPathOneStepAFrame) {
+TEST(StageHost, ADragMovesAlongItsPathOneStepAFrame) {
   struct Case {
     std::vector<Point> path;
     long frames;
@@ -134,7 +134,7 @@ TEST(HeadlessHost, ADragMovesAlongItsPathOneStepAFrame) {
       {{{10, 10}, {20, 20}}, 0, {"down 10,10", "move 20,20", "up 20,20"}},
   };
   for (const auto& c : cases) {
-    HeadlessHost host(800, 600, 96);
+    StageHost host(800, 600, 96);
     auto stage = host.stage();
     Log heard;
     stage->stageMouseDown().add(
@@ -151,10 +151,10 @@ TEST(HeadlessHost, ADragMovesAlongItsPathOneStepAFrame) {
 
 }  // namespace
 
-TEST(HeadlessHost, TheRuntimeClockReadsTheVirtualTimeIncludingALongFrame) {
+TEST(StageHost, TheRuntimeClockReadsTheVirtualTimeIncludingALongFrame) {
   std::vector<std::int64_t> seen;
   {
-    HeadlessHost host(1024, 768, 132);
+    StageHost host(1024, 768, 132);
     auto stage = host.stage();
     stage->enterFrame().add(stage, [&] { seen.push_back(rt::runtimeMilliseconds()); });
     host.runFrames(3);

@@ -9,8 +9,9 @@
 
 namespace rt {
 
-// Runs the game without a window on a virtual clock of exactly 1/60 s a frame, so every run
-// with the same input is the same. Promises:
+// Holds the stage and its frame loop and runs their frames: without a window on a virtual clock of
+// exactly 1/60 s a frame, so every run with the same input is the same, or in the window once it
+// takes the frames over (setFrameRunner). Promises:
 // - the stage has the size and DPI it was made with; its first frame brings the resize notice;
 // - frames run the FrameLoop order, each with a real frame time of kFrameSeconds (runLongFrame
 //   runs one frame that took longer);
@@ -19,14 +20,14 @@ namespace rt {
 // - each synthetic pointer call queues its event and runs one frame, so its effects are seen
 //   when it returns; tap is a press and a release on two frames, drag a press, one move a frame
 //   along the path and a release.
-class HeadlessHost {
+class StageHost {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-  HeadlessHost(int width, int height, double dpi);
-  ~HeadlessHost();
-  HeadlessHost(const HeadlessHost&) = delete;
-  HeadlessHost& operator=(const HeadlessHost&) = delete;
+  StageHost(int width, int height, double dpi);
+  ~StageHost();
+  StageHost(const StageHost&) = delete;
+  StageHost& operator=(const StageHost&) = delete;
 
   const std::shared_ptr<Stage>& stage() const { return loop_.stage(); }
   // The screen the stage shows on, for pictures of the whole screen: the stage itself unless set.

@@ -1,4 +1,4 @@
-#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/StageHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,21 +29,21 @@ Point along(const std::vector<Point>& path, double fraction) {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(int width, int height, double dpi)
+StageHost::StageHost(int width, int height, double dpi)
     : loop_(make<Stage>(width, height, dpi)), screen_{width, height, 0, 0, width, height} {
   setRuntimeClock([this] { return std::llround(time() * 1000.0); });
 }
 
-HeadlessHost::~HeadlessHost() {
+StageHost::~StageHost() {
   setRuntimeClock({});
 }
 
-void HeadlessHost::setFrameRunner(FrameRunner runner) {
+void StageHost::setFrameRunner(FrameRunner runner) {
   runner_ = std::move(runner);
   setRuntimeClock({});
 }
 
-void HeadlessHost::runOneFrame(double seconds, bool longFrame) {
+void StageHost::runOneFrame(double seconds, bool longFrame) {
   // The clock has moved on by the frame's time when the frame's work reads it.
   if (longFrame)
     longFrameSeconds_ += seconds;
@@ -55,40 +55,40 @@ void HeadlessHost::runOneFrame(double seconds, bool longFrame) {
     loop_.runFrame(seconds);
 }
 
-void HeadlessHost::runFrames(long frames) {
+void StageHost::runFrames(long frames) {
   for (long i = 0; i < frames; ++i)
     runOneFrame(kFrameSeconds, false);
 }
 
-void HeadlessHost::runLongFrame(double seconds) {
+void StageHost::runLongFrame(double seconds) {
   runOneFrame(seconds, true);
 }
 
-void HeadlessHost::wait(double seconds) {
+void StageHost::wait(double seconds) {
   if (!(seconds > 0)) return;
   // The small allowance keeps 0.5 s at 30 frames despite rounding in the product.
   runFrames(static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-9)));
 }
 
-void HeadlessHost::press(Point p) {
+void StageHost::press(Point p) {
   loop_.queuePress(p);
   runFrames(1);
 }
-void HeadlessHost::move(Point p) {
+void StageHost::move(Point p) {
   loop_.queueMove(p);
   runFrames(1);
 }
-void HeadlessHost::release(Point p) {
+void StageHost::release(Point p) {
   loop_.queueRelease(p);
   runFrames(1);
 }
 
-void HeadlessHost::tap(Point p) {
+void StageHost::tap(Point p) {
   press(p);
   release(p);
 }
 
-void HeadlessHost::drag(const std::vector<Point>& path, long frames) {
+void StageHost::drag(const std::vector<Point>& path, long frames) {
   if (path.empty()) return;
   frames = std::max(frames, 1L);
   press(path.front());
@@ -97,11 +97,11 @@ void HeadlessHost::drag(const std::vector<Point>& path, long frames) {
   release(path.back());
 }
 
-void HeadlessHost::activate() {
+void StageHost::activate() {
   loop_.queueActivation(true);
   runFrames(1);
 }
-void HeadlessHost::deactivate() {
+void StageHost::deactivate() {
   loop_.queueActivation(false);
   runFrames(1);
 }
