@@ -1,5 +1,7 @@
-// A full screen of stars: 1,000 live particles aged, moved, spun, dragged, drifted and sized,
-// updated on the animation clock and drawn at 1920x1080. Allocations are counted by replacing
+// Synthetic: a steady stream of plain stars holding 100, 1,000 or 5,000 live particles, aged,
+// moved, spun, dragged, drifted and sized, updated on the animation clock and drawn whole at
+// 1920x1080 with no window: the particle system's own cost. What the player's window does with
+// the game's presets is BM_ParticlesInWindow. Allocations are counted by replacing
 // operator new, so a regression in the pooling shows as allocs/frame above zero.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,10 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }  // namespace
 
+std::size_t countedAllocations() {
+  return allocations.load();
+}
+
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -46,7 +52,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kMeanLife = 1.35;
-constexpr std::size_t kLive = 1000;
 
 std::shared_ptr<rt::DisplayObject> star(std::uint32_t rgb) {
   auto s = rt::make<rt::Shape>();
@@ -70,8 +75,8 @@ struct Scene {
   std::shared_ptr<rt::ParticleRenderer> renderer = rt::make<rt::ParticleRenderer>();
   std::shared_ptr<rt::Emitter> emitter = std::make_shared<rt::Emitter>();
 
-  Scene() {
-    emitter->setCounter(std::make_shared<rt::Steady>(kLive / kMeanLife));
+  explicit Scene(std::size_t live) {
+    emitter->setCounter(std::make_shared<rt::Steady>(static_cast<double>(live) / kMeanLife));
     emitter->addInitializer(std::make_shared<rt::Lifetime>(0.9, 1.8));
     emitter->addInitializer(std::make_shared<rt::ImageClasses>(
         std::vector<rt::WeightedClass>{
@@ -81,7 +86,7 @@ struct Scene {
                       : name == "fx.blue_star" ? 0x3399FF
                                                : 0xFFEE00);
         },
-        1500));
+        live * 3 / 2));
     emitter->addInitializer(std::make_shared<rt::ScaleInit>(0.2, 0.6));
     emitter->addInitializer(std::make_shared<rt::AlphaInit>(0.85, 1));
     emitter->addInitializer(
@@ -108,17 +113,17 @@ void report(benchmark::State& state, const Scene& scene, std::size_t allocated) 
       static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 
-void BM_Update(benchmark::State& state) {
-  Scene scene;
+void BM_Synthetic_Update(benchmark::State& state) {
+  Scene scene(static_cast<std::size_t>(state.range(0)));
   const std::size_t before = allocations.load();
   for (auto _ : state)
     rt::anim::advance(kFrame);
   report(state, scene, allocations.load() - before);
 }
-BENCHMARK(BM_Update);
+BENCHMARK(BM_Synthetic_Update)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-void BM_Draw(benchmark::State& state) {
-  Scene scene;
+void BM_Synthetic_Draw(benchmark::State& state) {
+  Scene scene(static_cast<std::size_t>(state.range(0)));
   rt::Image frame(1920, 1080);
   rt::Renderer renderer;
   const std::size_t before = allocations.load();
@@ -128,10 +133,10 @@ void BM_Draw(benchmark::State& state) {
   }
   report(state, scene, allocations.load() - before);
 }
-BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synthetic_Draw)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_UpdateAndDraw(benchmark::State& state) {
-  Scene scene;
+void BM_Synthetic_UpdateAndDraw(benchmark::State& state) {
+  Scene scene(static_cast<std::size_t>(state.range(0)));
   rt::Image frame(1920, 1080);
   rt::Renderer renderer;
   const std::size_t before = allocations.load();
@@ -142,6 +147,10 @@ void BM_UpdateAndDraw(benchmark::State& state) {
   }
   report(state, scene, allocations.load() - before);
 }
-BENCHMARK(BM_UpdateAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synthetic_UpdateAndDraw)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,6 +93,7 @@ struct WindowHost::Impl {
   StageFit screen;
   double dpi = 0;
   bool running = true;
+  bool paced = true;
   bool started = false;
   Uint64 lastFrame = 0;
   bool active = true;
@@ -100,6 +101,7 @@ struct WindowHost::Impl {
   Image frame;                         // kept from frame to frame: only what changed is drawn again
   Renderer drawer{Renderer::Cache::Pictures, Renderer::defaultThreads()};
   DamageTracker damage;
+  double redrawn = 0;      // the share of the screen the last frame drew
   bool exposed = false;    // the window lost what it showed and must be shown again
   bool shown = false;      // the first frame is on the screen
   bool onDesktop = false;  // fitted on the desktop, its frame included
@@ -280,6 +282,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
   impl->stageWidth = fit.width;
   impl->stageHeight = fit.height;
   impl->screen = fit;
+  impl->paced = options.paced;
 
   impl->onSurface = !rendersOnGpu();
   if (impl->onSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -333,6 +336,10 @@ void WindowHost::showError(const std::string& message) const {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mossmend", message.c_str(), impl_->window.get());
 }
 
+double WindowHost::redrawn() const {
+  return impl_->redrawn;
+}
+
 void WindowHost::quit() {
   impl_->running = false;
 }
@@ -354,15 +361,19 @@ bool WindowHost::step(const Stage& stage, const Handlers& handlers) {
   while (SDL_PollEvent(&e))
     impl_->handle(e, handlers);
   if (!impl_->running) return false;
-  const double dt = std::min(static_cast<double>(start - impl_->lastFrame) / ticks, kLongestStep);
+  const double dt =
+      impl_->paced ? std::min(static_cast<double>(start - impl_->lastFrame) / ticks, kLongestStep)
+                   : kFrameSeconds;
   impl_->lastFrame = start;
   if (handlers.frame) handlers.frame(dt);
   const double redrawn = impl_->present(stage);
+  impl_->redrawn = redrawn;
   // Without vsync, when the display is faster, or when nothing changed and nothing was shown,
   // the loop sleeps out the rest of the frame.
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
   if (log::verbose()) impl_->frameTimes.add(spent, dt, redrawn);
-  if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+  if (impl_->paced && spent < kFrameSeconds)
+    SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
   return true;
 }
 

@@ -19,6 +19,9 @@ struct WindowOptions {
   bool fullscreen = false;
   // A window narrower than this (width / height) shows a stage of this shape, between bands.
   double narrowest = 0;
+  // False runs frames back to back, never sleeping, each told that a 60th of a second passed as
+  // at 60 Hz: the game moves on per frame as it would on the screen (benchmarks of the frame).
+  bool paced = true;
 };
 
 enum class PointerPhase { Press, Move, Release };
@@ -63,6 +66,8 @@ class WindowHost {
   // Runs one frame, paced like run(); false once the window is closed or quit() was called.
   bool step(const Stage& stage, const Handlers& handlers);
   void quit();
+  // The share of the screen the last frame redrew (0 when it drew nothing).
+  double redrawn() const;
   // Shows a message box over the window until the player closes it.
   void showError(const std::string& message) const;
 
