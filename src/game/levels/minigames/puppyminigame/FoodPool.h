@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "levels/minigames/ItemPool.h"
 #include "levels/minigames/puppyminigame/FoodItem.h"
+#include "levels/minigames/puppyminigame/PuppyTempo.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/signal/Signal.h"
 
@@ -22,7 +24,6 @@ class FoodPool : public std::enable_shared_from_this<FoodPool> {
  public:
   static constexpr int defaultPoolPopulation = 10;
   static constexpr double FLOOR = 725;
-  static constexpr int MAX_SPEED = 150;
 
   FoodPool(rt::CreateKey, std::function<double()> random);
 
@@ -33,21 +34,19 @@ class FoodPool : public std::enable_shared_from_this<FoodPool> {
   void reset();
   void destroyItem(const std::shared_ptr<FoodItem>& item);
 
-  const std::vector<std::shared_ptr<FoodItem>>& inPlay() const { return inUseVect; }
+  const std::vector<std::shared_ptr<FoodItem>>& inPlay() const { return items.inPlay(); }
 
-  int defaultSpeed = 100;
+  int defaultSpeed = PuppyTempo::FALL_SPEED.start();
   rt::Signal<int, bool> foodEaten;
   rt::Signal<bool> foodRotten;
   rt::Signal<std::shared_ptr<FoodItem>> foodDestroyed;
 
  private:
   std::shared_ptr<FoodItem> makeItem();
-  void leavePlay(const std::shared_ptr<FoodItem>& item);
   void eat(const std::shared_ptr<FoodItem>& item);
   void splat(const std::shared_ptr<FoodItem>& item);
   void onMouseUp();
 
   std::function<double()> random_;
-  std::vector<std::shared_ptr<FoodItem>> stashVect;
-  std::vector<std::shared_ptr<FoodItem>> inUseVect;
+  ItemPool<FoodItem> items;
 };

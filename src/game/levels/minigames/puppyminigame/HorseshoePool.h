@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "levels/minigames/ItemPool.h"
 #include "levels/minigames/ponyminigame/HorseshoeItem.h"
+#include "levels/minigames/ponyminigame/PonyTempo.h"
 #include "runtime/signal/Signal.h"
 
 // The belt's items of the pony game: ten made up front, reused last stashed first out. Promises:
@@ -17,9 +19,7 @@
 class HorseshoePool : public std::enable_shared_from_this<HorseshoePool> {
  public:
   static constexpr int POPULATION = 10;
-  static constexpr double START_SPEED = 60;
-  static constexpr double SPEED_STEP = 25;
-  static constexpr double SPEED_CAP = 220;
+  static constexpr double START_SPEED = PonyTempo::BELT_SPEED.start();
   static constexpr double SPAWN_X = 110;
   static constexpr double SPAWN_Y = 530;
 
@@ -38,7 +38,7 @@ class HorseshoePool : public std::enable_shared_from_this<HorseshoePool> {
   std::shared_ptr<HorseshoeItem> getFirstShoe();
   void reset();
 
-  const std::vector<std::shared_ptr<HorseshoeItem>>& inPlay() const { return inUse; }
+  const std::vector<std::shared_ptr<HorseshoeItem>>& inPlay() const { return items.inPlay(); }
   double speed() const { return speed_; }
 
   double xLimit = 0;
@@ -51,8 +51,7 @@ class HorseshoePool : public std::enable_shared_from_this<HorseshoePool> {
   void onHit(std::shared_ptr<HorseshoeItem> item);
 
   std::function<double()> random_;
-  std::vector<std::shared_ptr<HorseshoeItem>> stash;
-  std::vector<std::shared_ptr<HorseshoeItem>> inUse;
+  ItemPool<HorseshoeItem> items;
   double speed_ = START_SPEED;
   std::size_t hintCursor = 0;
 };
