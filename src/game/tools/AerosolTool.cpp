@@ -10,6 +10,8 @@ namespace {
 constexpr int kBreaths = 4;
 constexpr double kInhale = 1.2;
 constexpr double kExhale = 1.1;
+// The hint's finger rests on the button this long.
+constexpr double kTapHold = 0.2;
 // On the mask, which the art puts over the bear's muzzle.
 constexpr rt::Point kStarsInView{253, 198};
 }  // namespace
@@ -34,7 +36,12 @@ void AerosolTool::activate() {
   isAnimating = false;
   getMouseUp().removeAll();
   onButton_->pointer().mouseDown.addOnce(rt::self(this), &AerosolTool::pressed);
-  tutorial_->pointToPosOnParent(onButton_->x() + onButton_->width() / 2, onButton_->y(), view);
+  // A tap on the middle of the button, where a child's finger starts the treatment.
+  const rt::Rect button = onButton_->getBounds(view.get());
+  tutorial_->showGestureIn({.down = {button.x + button.width / 2, button.y + button.height / 2},
+                            .path = {},
+                            .hold = kTapHold},
+                           view);
   gas_->setAlpha(0);
   faceMask_->setAlpha(0);
   onButton_->setAlpha(1);

@@ -10,9 +10,10 @@
 class BlastCartoonStarsEffect;
 class Tutorial;
 
-// The bear's breathing mask: it stands where the care stage puts it, its own hint hand pointing
-// at its button; a press on the button starts four breaths of medicine (an action at every inhale
-// and exhale, eight in all), then a star burst, a fade, and the completion 11.5 s after the press.
+// The bear's breathing mask: it stands where the care stage puts it, its own hint hand showing a
+// tap on its button; a press on the button starts four breaths of medicine (an action at every
+// inhale and exhale, eight in all), then a star burst, a fade, and the completion 11.5 s after the
+// press.
 // Promises:
 // - the button starts one treatment per activate; later presses do nothing;
 // - a release never reaches anyone while it is out: activate drops the release listeners;

@@ -19,6 +19,7 @@
 #include "data/QuestEnum.h"
 #include "data/ToolsEnum.h"
 #include "runtime/display/Stage.h"
+#include "tools/AerosolTool.h"
 #include "tools/BandageTool.h"
 
 namespace {
@@ -44,21 +45,22 @@ class CareHintsTest : public CareRoomTest {
     for (const char* quest : quests)
       pet().completeQuest(quest);
   }
-  bool ringShows() const {
-    const auto& pointer = *hand().getPointer();
+  static bool ringShows(const Tutorial& of) {
+    const auto& pointer = *of.getPointer();
     const auto ring = pointer.getView()->getChildByName("press");
     return pointer.visible() && pointer.alpha() > 0.5 && ring->visible() && ring->alpha() > 0.5;
   }
-  rt::Point ringMiddle() const {
-    return centreOf(*hand().getPointer()->getView()->getChildByName("press"));
+  static rt::Point ringMiddle(const Tutorial& of) {
+    return centreOf(*of.getPointer()->getView()->getChildByName("press"));
   }
   // Where the ring showed, frame by frame, over one showing of the gesture.
-  std::vector<rt::Point> watchGesture(double seconds = 12) {
+  std::vector<rt::Point> watchGesture(double seconds = 12) { return watchGesture(hand(), seconds); }
+  std::vector<rt::Point> watchGesture(const Tutorial& of, double seconds = 12) {
     std::vector<rt::Point> pressed;
     for (double t = 0; t < seconds; t += 1.0 / 60) {
       frames(1);
-      if (ringShows())
-        pressed.push_back(ringMiddle());
+      if (ringShows(of))
+        pressed.push_back(ringMiddle(of));
       else if (!pressed.empty())
         break;
     }
@@ -324,6 +326,38 @@ TEST_F(CareHintsTest, TheMultipleBandageHandCarriesEachSetToItsPlace) {
   ASSERT_NE(neck, nullptr);
   EXPECT_TRUE(inside(pressed.back(), *neck))
       << "held on the neck's place, at " << pressed.back().x << "," << pressed.back().y;
+// The mask standing at the bear shows with its own hand a tap on the middle of its button, and
+// the stage's hand shows nothing else while the mask waits and breathes; a tap where the ring
+// showed starts the breaths, and after them the stage's hand comes back.
+TEST_F(CareHintsTest, TheMaskAtTheBearShowsATapOnItsButtonAndNoOtherHandUntilItIsDone) {
+  enterRoom(BEAR);
+  for (const char* q : {Q::QUEST_ICEBERG, Q::QUEST_DIRT, Q::QUEST_WET, Q::QUEST_FROST}) {
+    pet().completeQuest(q);
+    level->liftRestriction(q);
+  }
+  pressItem(T::AEROSOL_TOOL);
+  lift();
+  const auto mask = std::dynamic_pointer_cast<AerosolTool>(tool(T::AEROSOL_TOOL));
+  ASSERT_NE(mask, nullptr);
+  ASSERT_EQ(currentTool(), mask);
+  const auto pressed = watchGesture(*mask->getTutorial());
+  ASSERT_FALSE(pressed.empty()) << "the mask's hand shows a press";
+  const rt::Point button = centreOf(*mask->getView()->getChildByName("onButton"));
+  EXPECT_NEAR(pressed.front().x, button.x, 2) << "on the middle of the button";
+  EXPECT_NEAR(pressed.front().y, button.y, 2);
+  EXPECT_NEAR(pressed.back().x, pressed.front().x, 1e-9) << "a tap, not a drag";
+  hand().stopTutorial();
+  idle();
+  EXPECT_FALSE(hand().isShowing) << "no hint at the shelf while the mask waits";
+  tapAt(pressed.front());
+  EXPECT_TRUE(mask->isAnimating) << "the tap where the ring showed starts the breaths";
+  idle();
+  EXPECT_FALSE(hand().isShowing) << "nor while it works";
+  wait(12);
+  EXPECT_TRUE(pet().checkQuest(Q::QUEST_AIR));
+  hand().stopTutorial();
+  idle();
+  EXPECT_TRUE(hand().isShowing) << "the hand comes back for what is left";
 }
 
 TEST_F(CareHintsTest, ThePoopBagShowsTheWayOnlyOnceTheDroppingsAreOut) {

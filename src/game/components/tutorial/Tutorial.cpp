@@ -129,6 +129,15 @@ void Tutorial::showGesture(const TutorialPointer::Gesture& gesture) {
   pointer->playGesture(gesture);
 }
 
+void Tutorial::showGestureIn(const TutorialPointer::Gesture& gesture,
+                             const std::shared_ptr<rt::Container>& parent) {
+  isShowing = true;
+  rt::anim::killDelayedCallsTo(this, &Tutorial::pointFromDisplayObjectToPoint);
+  pointer->hide(0);
+  moveInto(parent);
+  pointer->playGesture(gesture);
+}
+
 void Tutorial::stop(double fadeTime) {
   isShowing = false;
   rt::anim::killDelayedCallsTo(this, &Tutorial::pointFromDisplayObjectToPoint);

@@ -34,6 +34,9 @@ class Tutorial : public std::enable_shared_from_this<Tutorial> {
   // Shows the finger's gesture on the tutorial layer, in its units, again and again until
   // stopped.
   void showGesture(const TutorialPointer::Gesture& gesture);
+  // The same inside the container, in its units, so the hand moves with it.
+  void showGestureIn(const TutorialPointer::Gesture& gesture,
+                     const std::shared_ptr<rt::Container>& parent);
 
   void stopTutorial();
   void hideTutorial();

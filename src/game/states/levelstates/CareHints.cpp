@@ -119,6 +119,8 @@ void CareState::showTutorial() {
 bool CareState::showWaitingToolHint() {
   const std::string& key = currentTool->id;
   if (isBandage(key) || !currentTool->parent()) return false;
+  // The mask standing at the pet shows its button with its own hand, and then does its work.
+  if (key == ToolsEnum::AEROSOL_TOOL) return !toolDone(character, key);
   if (key == ToolsEnum::XRAY_TOOL)
     if (const auto* bone = shownPart(*currentTool, "brokenBone")) {
       tutorial->showGesture(carehints::tap(middleOf(*bone)));
