@@ -1,7 +1,5 @@
 #include "components/charactercomps/CarrotEatingComponent.h"
 
-#include <algorithm>
-
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/RequireChild.h"
 #include "runtime/anim/DelayedCall.h"
@@ -23,7 +21,7 @@ std::shared_ptr<rt::DisplayObject> CarrotEatingComponent::part(const std::string
 void CarrotEatingComponent::init() {
   hideMouthAndCrumbs();
   resetCarrots();
-  eatingDelay = START_DELAY;
+  eatingDelay = BunnyTempo::EATING_STEP.start();
 }
 
 void CarrotEatingComponent::hideMouthAndCrumbs() {
@@ -90,7 +88,7 @@ void CarrotEatingComponent::startEating() {
 }
 
 void CarrotEatingComponent::increaseSpeed() {
-  eatingDelay = std::max(MIN_DELAY, eatingDelay - 0.1);
+  eatingDelay = BunnyTempo::EATING_STEP.next(eatingDelay);
 }
 
 void CarrotEatingComponent::pause() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "components/GenericCharacterComponent.h"
+#include "levels/minigames/bunnyminigame/BunnyTempo.h"
 #include "runtime/signal/Signal.h"
 
 // The bunny's carrot eating: the carrot comes to the mouth, three bites with their chewing
@@ -15,9 +16,6 @@
 //   stand, and no one else's; resume lets them go on; the carrot's moves run on meanwhile.
 class CarrotEatingComponent : public GenericCharacterComponent {
  public:
-  static constexpr double START_DELAY = 0.5;
-  static constexpr double MIN_DELAY = 0.1;
-
   using GenericCharacterComponent::GenericCharacterComponent;
 
   void startEating();
@@ -27,7 +25,7 @@ class CarrotEatingComponent : public GenericCharacterComponent {
   void resume() override;
 
   rt::Signal<> eatingFinished;
-  double eatingDelay = START_DELAY;
+  double eatingDelay = BunnyTempo::EATING_STEP.start();
 
  protected:
   void init() override;

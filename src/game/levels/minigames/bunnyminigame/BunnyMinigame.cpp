@@ -1,7 +1,5 @@
 #include "levels/minigames/bunnyminigame/BunnyMinigame.h"
 
-#include <algorithm>
-
 #include "components/display/Displayer.h"
 #include "components/particlefx/AngledCartoonStarsEffect.h"
 #include "components/particlefx/EarthCrumblesEffect.h"
@@ -52,7 +50,7 @@ double BunnyMinigame::getMoleCounter() {
 void BunnyMinigame::initLevel() {
   const auto self = rt::self(this);
   const auto rules = rulesSource();
-  levelupCounter = LEVELUP_TIME;
+  levelupCounter = BunnyTempo::LEVEL_UP_PERIOD;
   addToLayer(DisplayUtils::getAsset("BunnyMinigameBackground"));
   soundtrackName = SoundBootstrap::SOUNDTRACK_BUNNY_MINIGAME;
   bunny = rt::create<Bunny>(AssetFactory::getAsset(Bunny::VIEW));
@@ -87,10 +85,10 @@ void BunnyMinigame::initLevel() {
   crumbs->emitterEmpty().add(crumbs, [raw = crumbs.get()] { raw->stop(); });
   levelStarted = true;
   levelResetting = false;
-  baseCarrotGeneration = 1;
-  offsetCarrotGeneration = 1;
-  baseMoleCounter = 5;
-  offsetMoleCounter = 5;
+  baseCarrotGeneration = BunnyTempo::CARROT_INTERVAL_BASE.start();
+  offsetCarrotGeneration = BunnyTempo::CARROT_INTERVAL_SPREAD.start();
+  baseMoleCounter = BunnyTempo::MOLE_INTERVAL_BASE.start();
+  offsetMoleCounter = BunnyTempo::MOLE_INTERVAL_SPREAD.start();
   carrotCounter = getCarrotCounter();
   moleCounter = getMoleCounter();
 }
@@ -129,7 +127,7 @@ void BunnyMinigame::updateGame(double time) {
   }
   levelupCounter -= time;
   if (levelupCounter < 0) {
-    levelupCounter = LEVELUP_TIME;
+    levelupCounter = BunnyTempo::LEVEL_UP_PERIOD;
     levelUp();
   }
   if (!tutorialShown) updateHint();
@@ -153,10 +151,10 @@ void BunnyMinigame::levelUp() {
   moundMatrix->increaseSpeed();
   bunny->increaseSpeed();
   cart->increaseSpeed();
-  baseCarrotGeneration = std::max(0.2, baseCarrotGeneration - 0.1);
-  offsetCarrotGeneration = std::max(0.3, offsetCarrotGeneration - 0.2);
-  baseMoleCounter = std::max(4.0, baseMoleCounter - 0.5);
-  offsetMoleCounter = std::max(5.0, offsetMoleCounter - 0.25);
+  baseCarrotGeneration = BunnyTempo::CARROT_INTERVAL_BASE.next(baseCarrotGeneration);
+  offsetCarrotGeneration = BunnyTempo::CARROT_INTERVAL_SPREAD.next(offsetCarrotGeneration);
+  baseMoleCounter = BunnyTempo::MOLE_INTERVAL_BASE.next(baseMoleCounter);
+  offsetMoleCounter = BunnyTempo::MOLE_INTERVAL_SPREAD.next(offsetMoleCounter);
 }
 
 void BunnyMinigame::onFoodRequest() {
@@ -236,7 +234,7 @@ void BunnyMinigame::resetLevel() {
   levelResetting = true;
   levelStarted = false;
   isPaused = false;
-  levelupCounter = LEVELUP_TIME;
+  levelupCounter = BunnyTempo::LEVEL_UP_PERIOD;
   dropCarried();
   bunny->requestFood.removeAll();
   moundMatrix->carrotPopped.removeAll();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/bunnyminigame/BunnyTempo.h"
 
 class AngledCartoonStarsEffect;
 class Bunny;
@@ -30,7 +31,6 @@ class ParticleRenderer;
 // - the tap and drag hints show in the first run only.
 class BunnyMinigame : public GenericMinigameLevel {
  public:
-  static constexpr double LEVELUP_TIME = 10;
   static constexpr double PULL_VOLUME = 0.6;
   static constexpr double STARS_VOLUME = 2;
 
@@ -78,13 +78,13 @@ class BunnyMinigame : public GenericMinigameLevel {
   std::shared_ptr<rt::ParticleRenderer> starRenderer, crumbRenderer;
   std::shared_ptr<AngledCartoonStarsEffect> stars;
   std::shared_ptr<EarthCrumblesEffect> crumbs;
-  double levelupCounter = LEVELUP_TIME;
+  double levelupCounter = BunnyTempo::LEVEL_UP_PERIOD;
   double carrotCounter = 0;
   double moleCounter = 0;
-  double baseCarrotGeneration = 1;
-  double offsetCarrotGeneration = 1;
-  double baseMoleCounter = 5;
-  double offsetMoleCounter = 5;
+  double baseCarrotGeneration = BunnyTempo::CARROT_INTERVAL_BASE.start();
+  double offsetCarrotGeneration = BunnyTempo::CARROT_INTERVAL_SPREAD.start();
+  double baseMoleCounter = BunnyTempo::MOLE_INTERVAL_BASE.start();
+  double offsetMoleCounter = BunnyTempo::MOLE_INTERVAL_SPREAD.start();
   bool levelStarted = false;
   bool levelResetting = false;
 };

@@ -92,7 +92,7 @@ void CarrotCart::update(double dt) {
 }
 
 void CarrotCart::increaseSpeed() {
-  defaultCountdown = std::max(1.5, defaultCountdown - 1);
+  defaultCountdown = BunnyTempo::EMPTY_CART_COUNTDOWN.next(defaultCountdown);
 }
 
 void CarrotCart::holdSteps(bool held) {

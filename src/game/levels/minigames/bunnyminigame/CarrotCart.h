@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "levels/minigames/bunnyminigame/BunnyTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/signal/Signal.h"
@@ -49,6 +50,6 @@ class CarrotCart : public rt::Container {
   int carrotsCount = 0;
   bool isMissingCarrots = false;
   double countdown = 0;
-  double defaultCountdown = 3;
+  double defaultCountdown = BunnyTempo::EMPTY_CART_COUNTDOWN.start();
   std::shared_ptr<int> warningSteps = std::make_shared<int>();
 };

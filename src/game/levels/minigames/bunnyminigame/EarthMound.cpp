@@ -1,7 +1,5 @@
 #include "levels/minigames/bunnyminigame/EarthMound.h"
 
-#include <algorithm>
-
 #include "data/SoundBootstrap.h"
 #include "mobile/utils/AssetFactory.h"
 #include "runtime/anim/DelayedCall.h"
@@ -129,8 +127,8 @@ void EarthMound::hideMole(std::shared_ptr<Mole> hiding) {
 }
 
 void EarthMound::increaseSpeed() {
-  baseCarrotLifetime = std::max(0.6, baseCarrotLifetime - 1);
-  offsetCarrotLifetime = std::max(2.0, offsetCarrotLifetime - 1);
+  baseCarrotLifetime = BunnyTempo::CARROT_LIFETIME_BASE.next(baseCarrotLifetime);
+  offsetCarrotLifetime = BunnyTempo::CARROT_LIFETIME_SPREAD.next(offsetCarrotLifetime);
 }
 
 void EarthMound::pause() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "levels/minigames/bunnyminigame/BunnyTempo.h"
 #include "levels/minigames/bunnyminigame/Mole.h"
 #include "levels/minigames/puppyminigame/CarrotItem.h"
 #include "runtime/display/Clip.h"
@@ -58,6 +59,6 @@ class EarthMound : public rt::Container, public rt::TwoStep {
   std::function<double()> random_;
   std::shared_ptr<rt::Clip> view;
   std::shared_ptr<rt::Container> container;
-  double baseCarrotLifetime = 5;
-  double offsetCarrotLifetime = 8;
+  double baseCarrotLifetime = BunnyTempo::CARROT_LIFETIME_BASE.start();
+  double offsetCarrotLifetime = BunnyTempo::CARROT_LIFETIME_SPREAD.start();
 };

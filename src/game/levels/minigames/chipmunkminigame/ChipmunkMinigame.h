@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/chipmunkminigame/ChipmunkTempo.h"
 #include "runtime/display/Geometry.h"
 
 class Chipmunk;
@@ -35,7 +36,7 @@ class ChipmunkMinigame : public GenericMinigameLevel {
   static constexpr const char* YELLOW_LIGHT = "light.yellow";
   static constexpr const char* PURPLE_LIGHT = "light.purple";
   static constexpr const char* BLUE_LIGHT = "light.blue";
-  static constexpr double defCounter = 10;
+  static constexpr double defCounter = ChipmunkTempo::LEVEL_UP_PERIOD;
   static constexpr double FREEZE_TIME = 2;
   static constexpr int TAP_POINTS = 2;
 

@@ -61,8 +61,8 @@ void LightRoads::resetRoad(const std::string& type) {
 void LightRoads::increaseSpeed() {
   for (const auto& road : roads)
     road->increaseSpeed();
-  baseDuration = std::max(0.4, baseDuration - 0.25);
-  offsetDuration = std::max(0.3, offsetDuration - 0.25);
+  baseDuration = ChipmunkTempo::SCHEDULER_BASE.next(baseDuration);
+  offsetDuration = ChipmunkTempo::SCHEDULER_SPREAD.next(offsetDuration);
 }
 
 void LightRoads::pause() {

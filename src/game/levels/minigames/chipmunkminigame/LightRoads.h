@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/minigames/chipmunkminigame/ChipmunkTempo.h"
 #include "levels/minigames/chipmunkminigame/Road.h"
 #include "runtime/display/Container.h"
 #include "runtime/lifetime/TwoStep.h"
@@ -45,7 +46,7 @@ class LightRoads : public rt::Container, public rt::TwoStep {
   std::vector<std::shared_ptr<Road>> roads;
   std::vector<std::shared_ptr<Road>> idleVect;
   std::vector<std::shared_ptr<Road>> inUseVect;
-  double baseDuration = 1.5;
-  double offsetDuration = 2.0;
+  double baseDuration = ChipmunkTempo::SCHEDULER_BASE.start();
+  double offsetDuration = ChipmunkTempo::SCHEDULER_SPREAD.start();
   double countdown = 0;
 };

@@ -1,7 +1,5 @@
 #include "levels/minigames/chipmunkminigame/Road.h"
 
-#include <algorithm>
-
 #include "levels/minigames/views/NumberedChildren.h"
 #include "runtime/anim/DelayedCall.h"
 
@@ -48,8 +46,8 @@ void Road::reset() {
 }
 
 void Road::increaseSpeed() {
-  baseDuration = std::max(0.6, baseDuration - 0.2);
-  offsetDuration = std::max(0.4, offsetDuration - 0.1);
+  baseDuration = ChipmunkTempo::ROAD_BASE.next(baseDuration);
+  offsetDuration = ChipmunkTempo::ROAD_SPREAD.next(offsetDuration);
 }
 
 void Road::holdSteps(bool held) {

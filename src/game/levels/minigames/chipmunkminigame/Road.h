@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/minigames/chipmunkminigame/ChipmunkTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/signal/Signal.h"
@@ -41,8 +42,8 @@ class Road : public rt::Container {
   std::function<double()> random_;
   std::shared_ptr<rt::Container> roadMask;
   std::vector<std::shared_ptr<rt::DisplayObject>> pieces;
-  double baseDuration = 1.5;
-  double offsetDuration = 1.0;
+  double baseDuration = ChipmunkTempo::ROAD_BASE.start();
+  double offsetDuration = ChipmunkTempo::ROAD_SPREAD.start();
   bool filling = false;
   // The owner of the pending steps of a fill; replaced to end them.
   std::shared_ptr<int> steps = std::make_shared<int>();

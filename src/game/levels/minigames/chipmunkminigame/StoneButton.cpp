@@ -1,7 +1,5 @@
 #include "levels/minigames/chipmunkminigame/StoneButton.h"
 
-#include <algorithm>
-
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/lifetime/Self.h"
@@ -83,8 +81,8 @@ void StoneButton::hideLight() {
 }
 
 void StoneButton::increaseSpeed() {
-  delta = std::max(0.1, delta - 0.05);
-  highlightDuration = std::max(1.5, highlightDuration - 0.4);
+  delta = ChipmunkTempo::FLICKER_STEP.next(delta);
+  highlightDuration = ChipmunkTempo::HIGHLIGHT_DURATION.next(highlightDuration);
 }
 
 void StoneButton::holdSteps(bool heldNow) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "levels/minigames/chipmunkminigame/ChipmunkTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PointerEvent.h"
@@ -34,8 +35,8 @@ class StoneButton : public rt::Container, public rt::TwoStep {
   const std::string type;
   bool isLit = false;
   bool held = false;
-  double delta = 0.3;
-  double highlightDuration = 3.5;
+  double delta = ChipmunkTempo::FLICKER_STEP.start();
+  double highlightDuration = ChipmunkTempo::HIGHLIGHT_DURATION.start();
   rt::Signal<std::string> stoneClicked;
   rt::Signal<std::string> stoneDisabled;
 

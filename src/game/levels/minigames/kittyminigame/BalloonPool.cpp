@@ -121,10 +121,10 @@ void BalloonPool::destroyItem(const std::shared_ptr<BalloonItem>& balloon) {
 }
 
 void BalloonPool::increaseSpeed() {
-  baseCounterDuration = std::max(0.4, baseCounterDuration - 0.15);
-  offsetCounterDuration = std::max(0.3, offsetCounterDuration - 0.25);
-  baseBalloonTweenDuration = std::max(3.0, baseBalloonTweenDuration - 0.5);
-  offsetBalloonTweenDuration = std::max(2.0, offsetBalloonTweenDuration - 0.7);
+  baseCounterDuration = KittyTempo::LAUNCH_BASE.next(baseCounterDuration);
+  offsetCounterDuration = KittyTempo::LAUNCH_SPREAD.next(offsetCounterDuration);
+  baseBalloonTweenDuration = KittyTempo::FLIGHT_BASE.next(baseBalloonTweenDuration);
+  offsetBalloonTweenDuration = KittyTempo::FLIGHT_SPREAD.next(offsetBalloonTweenDuration);
 }
 
 // A lone balloon, and the newest one, are never the answer: some balloon must follow it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/minigames/kittyminigame/BalloonItem.h"
+#include "levels/minigames/kittyminigame/KittyTempo.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/signal/Signal.h"
@@ -62,9 +63,9 @@ class BalloonPool : public std::enable_shared_from_this<BalloonPool> {
   std::vector<rt::Point> originPoints, endPoints;
   bool canGenerate = false;
   double generationCounter = 0;
-  double baseCounterDuration = 1;
-  double offsetCounterDuration = 2.5;
-  double baseBalloonTweenDuration = 8;
-  double offsetBalloonTweenDuration = 6;
+  double baseCounterDuration = KittyTempo::LAUNCH_BASE.start();
+  double offsetCounterDuration = KittyTempo::LAUNCH_SPREAD.start();
+  double baseBalloonTweenDuration = KittyTempo::FLIGHT_BASE.start();
+  double offsetBalloonTweenDuration = KittyTempo::FLIGHT_SPREAD.start();
   std::size_t iterator = 0;
 };

@@ -80,7 +80,7 @@ void KittyMinigame::initLevel() {
                                            balloonOriginVect, balloonEndVect});
   levelStarted = true;
   levelResetting = false;
-  levelupCounter = LEVELUP_TIME;
+  levelupCounter = KittyTempo::LEVEL_UP_PERIOD;
 }
 
 void KittyMinigame::updateGame(double time) {
@@ -90,7 +90,7 @@ void KittyMinigame::updateGame(double time) {
     wheels[i]->setRotation(wheels[i]->rotation() + WHEELS[i].turn * WHEEL_SPEED * time);
   levelupCounter -= time;
   if (levelupCounter < 0) {
-    levelupCounter = LEVELUP_TIME;
+    levelupCounter = KittyTempo::LEVEL_UP_PERIOD;
     pool->increaseSpeed();
   }
   if (!tutorialShown) updateHint();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/kittyminigame/KittyTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Geometry.h"
 
@@ -34,7 +35,6 @@ class KittyMinigame : public GenericMinigameLevel {
   static constexpr const char* TYPE_PURPLE = "type.ballon_purple";
   static constexpr const char* TYPE_BONUS = "type.ballon_bonus";
   static constexpr const char* TYPE_BOMB = "type.balloon_bomb";
-  static constexpr double LEVELUP_TIME = 10;
   static constexpr double GENERATION_DELAY = 1;
   static constexpr double WHEEL_SPEED = 60;
   // The hint's fingertip rests this far above a cushion's centre, on the cushion.
@@ -81,7 +81,7 @@ class KittyMinigame : public GenericMinigameLevel {
   std::vector<rt::Point> cushionPointsVect, balloonOriginVect, balloonEndVect;
   bool levelStarted = false;
   bool levelResetting = false;
-  double levelupCounter = LEVELUP_TIME;
+  double levelupCounter = KittyTempo::LEVEL_UP_PERIOD;
   std::weak_ptr<BalloonItem> currentBalloon;
   int currentBalloonSpawn = 0;
 };

@@ -50,8 +50,7 @@ void HorseshoeAssemblyLine::toggle() {
 }
 
 void HorseshoeAssemblyLine::increaseSpeed() {
-  if (interval_ < INTERVAL_FLOOR) return;
-  interval_ -= INTERVAL_STEP;
+  interval_ = PonyTempo::BLINK_INTERVAL.next(interval_);
 }
 
 void HorseshoeAssemblyLine::setCounter(double interval) {

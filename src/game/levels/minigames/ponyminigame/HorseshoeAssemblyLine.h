@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/minigames/ponyminigame/PonyTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 
@@ -10,10 +11,6 @@
 // 0.05 s while it is not yet below 0.5 s; a new interval counts from the next toggle.
 class HorseshoeAssemblyLine : public rt::Container {
  public:
-  static constexpr double START_INTERVAL = 0.8;
-  static constexpr double INTERVAL_STEP = 0.05;
-  static constexpr double INTERVAL_FLOOR = 0.5;
-
   HorseshoeAssemblyLine();
 
   const char* className() const override { return "HorseshoeAssemblyLine"; }
@@ -29,6 +26,6 @@ class HorseshoeAssemblyLine : public rt::Container {
   std::shared_ptr<rt::Clip> view;
   std::shared_ptr<rt::DisplayObject> bands[2];
   std::shared_ptr<rt::DisplayObject> bulbsOn[2], bulbsOff[2];
-  double interval_ = START_INTERVAL;
-  double countdown_ = START_INTERVAL;
+  double interval_ = PonyTempo::BLINK_INTERVAL.start();
+  double countdown_ = PonyTempo::BLINK_INTERVAL.start();
 };

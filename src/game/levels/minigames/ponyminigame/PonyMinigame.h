@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/ponyminigame/PonyTempo.h"
 #include "runtime/display/Clip.h"
 
 class BreakingHorseshoeAnimation;
@@ -23,7 +24,7 @@ class Pony;
 // - the hint hand points at the leading shoe in the first run only.
 class PonyMinigame : public GenericMinigameLevel {
  public:
-  static constexpr double LEVELUP_TIME = 8;
+  static constexpr double LEVELUP_TIME = PonyTempo::LEVEL_UP_PERIOD;
   static constexpr double TAP_LINE = 442;
   static constexpr double SPAWN_LINE = 430;
 

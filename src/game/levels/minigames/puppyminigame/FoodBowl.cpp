@@ -1,7 +1,5 @@
 #include "levels/minigames/puppyminigame/FoodBowl.h"
 
-#include <algorithm>
-
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/lifetime/Self.h"
@@ -49,8 +47,8 @@ void FoodBowl::onShaken() {
 }
 
 void FoodBowl::increaseSpeed() {
-  minDuration = std::max(1.0, minDuration - 0.25);
-  offsetDuration = std::max(0.5, offsetDuration - 0.5);
+  minDuration = PuppyTempo::LEG_BASE.next(minDuration);
+  offsetDuration = PuppyTempo::LEG_SPREAD.next(offsetDuration);
 }
 
 void FoodBowl::pause(bool paused) {

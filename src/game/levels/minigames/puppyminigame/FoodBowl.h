@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "levels/minigames/puppyminigame/PuppyTempo.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Geometry.h"
@@ -34,8 +35,8 @@ class FoodBowl : public rt::Container {
   const std::string id;
   const double leftLimit;
   const double rightLimit;
-  double minDuration = 3;
-  double offsetDuration = 3;
+  double minDuration = PuppyTempo::LEG_BASE.start();
+  double offsetDuration = PuppyTempo::LEG_SPREAD.start();
   bool isShaking = false;
   bool isPaused = false;
   rt::Point coords;

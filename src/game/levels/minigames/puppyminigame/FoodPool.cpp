@@ -102,7 +102,7 @@ void FoodPool::destroyItem(const std::shared_ptr<FoodItem>& item) {
 }
 
 void FoodPool::increaseSpeed() {
-  defaultSpeed = std::min(MAX_SPEED, defaultSpeed + 10);
+  defaultSpeed = PuppyTempo::FALL_SPEED.next(defaultSpeed);
 }
 
 std::shared_ptr<FoodItem> FoodPool::getLastFoodItem() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/minigames/puppyminigame/FoodItem.h"
+#include "levels/minigames/puppyminigame/PuppyTempo.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/signal/Signal.h"
 
@@ -22,7 +23,6 @@ class FoodPool : public std::enable_shared_from_this<FoodPool> {
  public:
   static constexpr int defaultPoolPopulation = 10;
   static constexpr double FLOOR = 725;
-  static constexpr int MAX_SPEED = 150;
 
   FoodPool(rt::CreateKey, std::function<double()> random);
 
@@ -35,7 +35,7 @@ class FoodPool : public std::enable_shared_from_this<FoodPool> {
 
   const std::vector<std::shared_ptr<FoodItem>>& inPlay() const { return inUseVect; }
 
-  int defaultSpeed = 100;
+  int defaultSpeed = PuppyTempo::FALL_SPEED.start();
   rt::Signal<int, bool> foodEaten;
   rt::Signal<bool> foodRotten;
   rt::Signal<std::shared_ptr<FoodItem>> foodDestroyed;

@@ -44,8 +44,7 @@ bool HorseshoePool::move(double time, const rt::DisplayObject& curtain) {
 }
 
 void HorseshoePool::increaseSpeed() {
-  if (speed_ > SPEED_CAP) return;
-  speed_ += SPEED_STEP;
+  speed_ = PonyTempo::BELT_SPEED.next(speed_);
   for (const auto& item : inUse)
     item->speed = speed_;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/minigames/ponyminigame/HorseshoeItem.h"
+#include "levels/minigames/ponyminigame/PonyTempo.h"
 #include "runtime/signal/Signal.h"
 
 // The belt's items of the pony game: ten made up front, reused last stashed first out. Promises:
@@ -17,9 +18,7 @@
 class HorseshoePool : public std::enable_shared_from_this<HorseshoePool> {
  public:
   static constexpr int POPULATION = 10;
-  static constexpr double START_SPEED = 60;
-  static constexpr double SPEED_STEP = 25;
-  static constexpr double SPEED_CAP = 220;
+  static constexpr double START_SPEED = PonyTempo::BELT_SPEED.start();
   static constexpr double SPAWN_X = 110;
   static constexpr double SPAWN_Y = 530;
 

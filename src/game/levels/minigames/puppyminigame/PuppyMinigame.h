@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "levels/GenericMinigameLevel.h"
+#include "levels/minigames/puppyminigame/PuppyTempo.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Geometry.h"
 
@@ -25,7 +26,7 @@ class ParticleRenderer;
 //   or eaten item ends it for good, and a hinted item that splats while it shows hands it on.
 class PuppyMinigame : public GenericMinigameLevel {
  public:
-  static constexpr double LEVELUP_TIME = 10;
+  static constexpr double LEVELUP_TIME = PuppyTempo::LEVEL_UP_PERIOD;
   static constexpr double BURST_X = 680;
   static constexpr double BURST_Y = 500;
   static constexpr rt::Point HINT_END = {715, 570};
