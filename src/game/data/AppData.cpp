@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "data/DesignHeight.h"
 #include "runtime/device/Log.h"
 #include "runtime/storage/DataDirectory.h"
 
@@ -119,13 +120,13 @@ void AppData::measureScreen(double fullScreenWidth, double fullScreenHeight) {
   const double w = std::max(fullScreenWidth, fullScreenHeight);
   const double h = std::min(fullScreenWidth, fullScreenHeight);
   appScaleX = w / ORIGINAL_WIDTH;
-  appScaleY = h / ORIGINAL_HEIGHT;
+  appScaleY = h / DESIGN_HEIGHT;
   const double larger = std::max(appScaleX, appScaleY);
   const double smaller = std::min(appScaleX, appScaleY);
   WIDTH_SCALE = larger / smaller;
   HEIGHT_SCALE = smaller / larger;
   NEW_WIDTH = ORIGINAL_WIDTH * WIDTH_SCALE;
-  NEW_HEIGHT = ORIGINAL_HEIGHT * HEIGHT_SCALE;
+  NEW_HEIGHT = DESIGN_HEIGHT * HEIGHT_SCALE;
 }
 
 void AppData::storeLevelCompletion(int id, bool b) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "data/DesignHeight.h"
 #include "runtime/lifetime/Singleton.h"
 #include "runtime/storage/Record.h"
 
@@ -23,7 +22,6 @@ class AppData {
  public:
   static constexpr const char* RECORD_NAME = "com.quillfen.stuff";
   static constexpr double ORIGINAL_WIDTH = 960;
-  static constexpr double ORIGINAL_HEIGHT = DESIGN_HEIGHT;
 
   // Class-wide, set by measureScreen.
   static inline double WIDTH_SCALE = 0;

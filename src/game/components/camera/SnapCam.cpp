@@ -6,6 +6,7 @@
 #include "characters/GenericCharacter.h"
 #include "components/display/Displayer.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "data/ToolsEnum.h"
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double PICTURE_HEIGHT = DisplayUtils::ORIGINAL_HEIGHT;
+constexpr double PICTURE_HEIGHT = DESIGN_HEIGHT;
 constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 
 // Where the screen's visible width starts in the room: the room's central NEW_WIDTH units.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/DesignHeight.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/device/Resets.h"
 #include "runtime/display/Stage.h"
@@ -20,7 +21,7 @@ void DisplayUtils::computeRescaleFactors(double stageWidth, double stageHeight, 
   registerReset();
   const double larger = std::max(stageWidth, stageHeight);
   const double smaller = std::min(stageWidth, stageHeight);
-  const double r = smaller / ORIGINAL_HEIGHT;
+  const double r = smaller / DESIGN_HEIGHT;
   LEFT_OFFSET = (larger - ORIGINAL_WIDTH * r) / 2 / r;
 
   FINGERTIP = rt::Stage::fingertipPixelsAt(dpi) / r;

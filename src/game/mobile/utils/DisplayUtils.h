@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "data/DesignHeight.h"
 #include "runtime/display/Clip.h"
 
 // Class-wide screen values read by the layouts, and the resolution switch.
@@ -15,7 +14,6 @@ class DisplayUtils {
   DisplayUtils() = delete;
 
   static constexpr double ORIGINAL_WIDTH = 1024;
-  static constexpr double ORIGINAL_HEIGHT = DESIGN_HEIGHT;
   static constexpr double MAX_WIDTH = 1388;
 
   // The left margin, in design units, of a 1024-wide area centred on the screen.

@@ -4,6 +4,7 @@
 #include "components/display/Displayer.h"
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "levels/gallery/SavedPetsGallery.h"
 #include "mobile/flurry/FlurryEvents.h"
 #include "mobile/utils/DisplayUtils.h"
@@ -33,8 +34,7 @@ void GalleryState::placeButtons() {
   back->setScaleX(-1);
   back->setScaleY(1);
   ui->enableButton(GenericUI::NEXT_BUTTON, shared_from_this(), &GalleryState::changeState,
-                   Displayer::UI_LAYER, back->width() / 2 + MARGIN,
-                   AppData::ORIGINAL_HEIGHT - BACK_RISE);
+                   Displayer::UI_LAYER, back->width() / 2 + MARGIN, DESIGN_HEIGHT - BACK_RISE);
 
   ui->showCornerButtons(1);
 }

@@ -4,6 +4,7 @@
 #include "components/display/Displayer.h"
 #include "components/ui/GenericUI.h"
 #include "data/AppData.h"
+#include "data/DesignHeight.h"
 #include "mobile/flurry/FlurryEvents.h"
 #include "mobile/ui/buttons/ThumbsBtn.h"
 #include "mobile/utils/AssetFactory.h"
@@ -62,7 +63,7 @@ void StartState::placeButtons() {
   const auto thumbs = std::dynamic_pointer_cast<ThumbsBtn>(ui->getButton(GenericUI::THUMBS_BUTTON));
   thumbs->onScreenEntered(1);
   ui->setButtonPos(GenericUI::THUMBS_BUTTON, thumbs->width() / 2 + MARGIN,
-                   AppData::ORIGINAL_HEIGHT - thumbs->height() / 2 - MARGIN);
+                   DESIGN_HEIGHT - thumbs->height() / 2 - MARGIN);
   ui->showButton(GenericUI::THUMBS_BUTTON, Displayer::UI_LAYER);
 }
 

@@ -72,6 +72,15 @@ bool lacking(const Turn& t, const char* key, bool (C::*done)() const) {
   return part && !((*part).*done)();
 }
 
+// The pill flies to the spot it touched and the bag wraps there: each takes the spot before it
+// plays, and the hint has done its work.
+template <class Tool>
+void playAt(Turn& t, Tool& tool, rt::Point spot) {
+  tool.setCoords(spot);
+  t.stopHint();
+  tool.animate();
+}
+
 // One star burst per visit for a spray or the sponge, once its work shows.
 void burstOnce(Turn& t, bool shows, bool& disabled) {
   if (!shows || disabled) return;
@@ -232,11 +241,7 @@ const CareToolRow kRows[] = {
            const auto mouth = t.part<PillComponent>(T::PILL_COMPONENT);
            if (!mouth) return true;
            const auto r = mouth->doHeal(t.point());
-           if (ToolContact::counts(r) && !mouth->pillTaken) {
-             tool->setCoords(*r);
-             t.stopHint();
-             tool->animate();
-           }
+           if (ToolContact::counts(r) && !mouth->pillTaken) playAt(t, *tool, *r);
            return true;
          },
      .completed =
@@ -255,11 +260,7 @@ const CareToolRow kRows[] = {
            const auto poop = t.part<PoopComponent>(T::POOP_BIN_COMPONENT);
            if (!poop) return true;
            const auto r = poop->wrapPoop(t.point());
-           if (ToolContact::counts(r)) {
-             tool->setCoords(*r);
-             t.stopHint();
-             tool->animate();
-           }
+           if (ToolContact::counts(r)) playAt(t, *tool, *r);
            return true;
          },
      .completed =

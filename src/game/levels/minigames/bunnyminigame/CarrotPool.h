@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "levels/minigames/ItemPool.h"
 #include "levels/minigames/puppyminigame/CarrotItem.h"
 
 // The carrots in use and those ready for reuse: 10 made up front, a new one whenever the stash
@@ -16,9 +16,8 @@ class CarrotPool {
   std::shared_ptr<CarrotItem> generateItem();
   void removeCarrot(const std::shared_ptr<CarrotItem>& carrot);
   void reset();
-  std::size_t inUse() const { return inUseVect.size(); }
+  std::size_t inUse() const { return carrots.inPlay().size(); }
 
  private:
-  std::vector<std::shared_ptr<CarrotItem>> stashVect;
-  std::vector<std::shared_ptr<CarrotItem>> inUseVect;
+  ItemPool<CarrotItem> carrots;
 };

@@ -16,10 +16,9 @@ constexpr double RIGHT_DRIFT = 260;
 }  // namespace
 
 BalloonPool::BalloonPool(std::shared_ptr<rt::Container> container, std::function<double()> random)
-    : container_(std::move(container)), random_(std::move(random)) {
-  for (int i = 0; i < defaultPoolPopulation; ++i)
-    stashVect.push_back(rt::make<BalloonItem>(random_));
-}
+    : container_(std::move(container)),
+      random_(std::move(random)),
+      items(defaultPoolPopulation, [this] { return rt::make<BalloonItem>(random_); }) {}
 
 void BalloonPool::startBalloonGeneration(std::vector<rt::Point> origins,
                                          std::vector<rt::Point> ends) {
@@ -40,20 +39,12 @@ void BalloonPool::update(double time, const rt::DisplayObject& target, bool catA
     }
   }
   if (!catActive) return;
-  const auto snapshot = inUseVect;
-  for (const auto& balloon : snapshot)
+  for (const auto& balloon : items.snapshot())
     if (balloon->canInteract && target.hitTestObject(*balloon->getHotspot())) pop(balloon);
 }
 
-std::shared_ptr<BalloonItem> BalloonPool::takeBalloon() {
-  if (stashVect.empty()) return rt::make<BalloonItem>(random_);
-  auto balloon = stashVect.back();
-  stashVect.pop_back();
-  return balloon;
-}
-
 void BalloonPool::generateBalloonItem(int column, rt::Point origin, rt::Point end) {
-  const auto balloon = takeBalloon();
+  const auto balloon = items.take();
   const double drift = random_() < 0.5 ? LEFT_DRIFT : RIGHT_DRIFT;
   balloon->generateBalloon(column);
   balloon->setPosition(origin.x, origin.y);
@@ -71,7 +62,6 @@ void BalloonPool::generateBalloonItem(int column, rt::Point origin, rt::Point en
                                     owner->endFlight(std::static_pointer_cast<BalloonItem>(
                                         raw->shared_from_this()));
                                 }}});
-  inUseVect.push_back(balloon);
 }
 
 // Nobody popped it: it bursts where it sank to, shrinks and comes back for reuse, costing nothing.
@@ -84,21 +74,12 @@ void BalloonPool::endFlight(const std::shared_ptr<BalloonItem>& balloon) {
                  .onComplete = {balloon, [raw = balloon.get(), pool] {
                                   const auto item = std::static_pointer_cast<BalloonItem>(
                                       raw->shared_from_this());
-                                  if (const auto owner = pool.lock()) {
-                                    owner->leavePlay(*item);
-                                    owner->destroyItem(item);
-                                  }
+                                  if (const auto owner = pool.lock()) owner->destroyItem(item);
                                 }}});
 }
 
-void BalloonPool::leavePlay(const BalloonItem& balloon) {
-  const auto found = std::find_if(inUseVect.begin(), inUseVect.end(),
-                                  [&](const auto& b) { return b.get() == &balloon; });
-  if (found != inUseVect.end()) inUseVect.erase(found);
-}
-
 void BalloonPool::pop(const std::shared_ptr<BalloonItem>& balloon) {
-  leavePlay(*balloon);
+  items.leavePlay(*balloon);
   balloon->destroy();
   SoundBootstrap::sfx()->play(
       balloon->isBomb ? SoundBootstrap::SOUND_BOMB_POP : SoundBootstrap::SOUND_BALLOON_POP,
@@ -115,9 +96,9 @@ void BalloonPool::pop(const std::shared_ptr<BalloonItem>& balloon) {
 }
 
 void BalloonPool::destroyItem(const std::shared_ptr<BalloonItem>& balloon) {
+  if (!items.retire(balloon)) return;
   balloon->reset();
   if (balloon->parent()) balloon->parent()->removeChild(balloon);
-  stashVect.push_back(balloon);
 }
 
 void BalloonPool::increaseSpeed() {
@@ -129,15 +110,16 @@ void BalloonPool::increaseSpeed() {
 
 // A lone balloon, and the newest one, are never the answer: some balloon must follow it.
 std::shared_ptr<BalloonItem> BalloonPool::getFirstBalloon() {
-  while (iterator + 1 < inUseVect.size()) {
-    if (inUseVect[iterator]->y() < HINT_LINE) return inUseVect[iterator];
+  const auto& inPlay = items.inPlay();
+  while (iterator + 1 < inPlay.size()) {
+    if (inPlay[iterator]->y() < HINT_LINE) return inPlay[iterator];
     ++iterator;
   }
   return nullptr;
 }
 
 void BalloonPool::pause() {
-  for (const auto& balloon : inUseVect) {
+  for (const auto& balloon : items.inPlay()) {
     rt::tween::pauseTweensOf(balloon);
     balloon->pause();
     pausedVect.push_back(balloon);
@@ -155,7 +137,6 @@ void BalloonPool::resume() {
 }
 
 void BalloonPool::reset() {
-  stashVect.clear();
-  inUseVect.clear();
+  items.clear();
   pausedVect.clear();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/minigames/ItemPool.h"
 #include "levels/minigames/kittyminigame/BalloonItem.h"
 #include "levels/minigames/kittyminigame/KittyTempo.h"
 #include "runtime/display/Container.h"
@@ -39,7 +40,7 @@ class BalloonPool : public std::enable_shared_from_this<BalloonPool> {
   void resume();
   void reset();
 
-  const std::vector<std::shared_ptr<BalloonItem>>& inPlay() const { return inUseVect; }
+  const std::vector<std::shared_ptr<BalloonItem>>& inPlay() const { return items.inPlay(); }
   double launchInterval() const { return baseCounterDuration; }
   double launchSpread() const { return offsetCounterDuration; }
   double flightTime() const { return baseBalloonTweenDuration; }
@@ -49,16 +50,13 @@ class BalloonPool : public std::enable_shared_from_this<BalloonPool> {
   rt::Signal<int, int, std::string> balloonPopped;
 
  private:
-  std::shared_ptr<BalloonItem> takeBalloon();
-  void leavePlay(const BalloonItem& balloon);
   void pop(const std::shared_ptr<BalloonItem>& balloon);
   void destroyItem(const std::shared_ptr<BalloonItem>& balloon);
   void endFlight(const std::shared_ptr<BalloonItem>& balloon);
 
   std::shared_ptr<rt::Container> container_;
   std::function<double()> random_;
-  std::vector<std::shared_ptr<BalloonItem>> stashVect;
-  std::vector<std::shared_ptr<BalloonItem>> inUseVect;
+  ItemPool<BalloonItem> items;
   std::vector<std::weak_ptr<BalloonItem>> pausedVect;
   std::vector<rt::Point> originPoints, endPoints;
   bool canGenerate = false;

@@ -1,7 +1,5 @@
 #include "levels/minigames/puppyminigame/FoodPool.h"
 
-#include <algorithm>
-
 #include "components/display/Displayer.h"
 #include "runtime/anim/Tween.h"
 
@@ -23,42 +21,32 @@ void fadeAndRecycle(const std::shared_ptr<FoodItem>& item, double time,
 
 }  // namespace
 
-FoodPool::FoodPool(rt::CreateKey, std::function<double()> random) : random_(std::move(random)) {
-  for (int i = 0; i < defaultPoolPopulation; ++i)
-    stashVect.push_back(makeItem());
-}
+FoodPool::FoodPool(rt::CreateKey, std::function<double()> random)
+    : random_(std::move(random)), items(defaultPoolPopulation, [this] { return makeItem(); }) {}
 
 std::shared_ptr<FoodItem> FoodPool::makeItem() {
   return rt::create<FoodItem>(random_);
 }
 
 void FoodPool::generateFoodItem(const std::string& bowlId, rt::Point point) {
-  std::shared_ptr<FoodItem> item;
-  if (stashVect.empty()) {
-    item = makeItem();
-  } else {
-    item = stashVect.back();
-    stashVect.pop_back();
-  }
+  const auto item = items.take();
   item->defaultSpeed = defaultSpeed;
   item->generateFood(bowlId);
   item->mouseUp.add(shared_from_this(), &FoodPool::onMouseUp);
   item->setPosition(point.x, -item->height() / 2);
   Displayer::getInstance()->addChildToLayer(item, Displayer::BACKGROUND_LAYER);
-  inUseVect.push_back(item);
   item->setScale(0.5);
   rt::tween::to(item, 0.5, {{"scale", 1}}, {.delay = 0.4, .ease = rt::ease::circOut});
 }
 
 void FoodPool::onMouseUp() {
   foodRotten.dispatch(false);
-  for (const auto& item : inUseVect)
+  for (const auto& item : items.inPlay())
     item->onMouseUp();
 }
 
 void FoodPool::update(double time, const rt::DisplayObject& target) {
-  const auto snapshot = inUseVect;
-  for (const auto& item : snapshot) {
+  for (const auto& item : items.snapshot()) {
     if (!item->isBeingDragged) {
       item->update(time);
     } else if (item->getHotspot()->hitTestObject(target)) {
@@ -75,12 +63,8 @@ void FoodPool::update(double time, const rt::DisplayObject& target) {
   }
 }
 
-void FoodPool::leavePlay(const std::shared_ptr<FoodItem>& item) {
-  inUseVect.erase(std::remove(inUseVect.begin(), inUseVect.end(), item), inUseVect.end());
-}
-
 void FoodPool::eat(const std::shared_ptr<FoodItem>& item) {
-  leavePlay(item);
+  items.leavePlay(*item);
   item->destroy();
   fadeAndRecycle(item, 0.2, weak_from_this());
   item->onMouseUp();
@@ -91,14 +75,13 @@ void FoodPool::splat(const std::shared_ptr<FoodItem>& item) {
   item->doSplat();
   item->onMouseUp();
   item->setY(FLOOR);
-  leavePlay(item);
+  items.leavePlay(*item);
   foodDestroyed.dispatch(item);
   fadeAndRecycle(item, 0.5, weak_from_this());
 }
 
 void FoodPool::destroyItem(const std::shared_ptr<FoodItem>& item) {
-  item->reset();
-  stashVect.push_back(item);
+  if (items.retire(item)) item->reset();
 }
 
 void FoodPool::increaseSpeed() {
@@ -106,10 +89,9 @@ void FoodPool::increaseSpeed() {
 }
 
 std::shared_ptr<FoodItem> FoodPool::getLastFoodItem() const {
-  return inUseVect.empty() ? nullptr : inUseVect.back();
+  return items.inPlay().empty() ? nullptr : items.inPlay().back();
 }
 
 void FoodPool::reset() {
-  stashVect.clear();
-  inUseVect.clear();
+  items.clear();
 }

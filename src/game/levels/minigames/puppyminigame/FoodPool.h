@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/minigames/ItemPool.h"
 #include "levels/minigames/puppyminigame/FoodItem.h"
 #include "levels/minigames/puppyminigame/PuppyTempo.h"
 #include "runtime/display/Geometry.h"
@@ -33,7 +34,7 @@ class FoodPool : public std::enable_shared_from_this<FoodPool> {
   void reset();
   void destroyItem(const std::shared_ptr<FoodItem>& item);
 
-  const std::vector<std::shared_ptr<FoodItem>>& inPlay() const { return inUseVect; }
+  const std::vector<std::shared_ptr<FoodItem>>& inPlay() const { return items.inPlay(); }
 
   int defaultSpeed = PuppyTempo::FALL_SPEED.start();
   rt::Signal<int, bool> foodEaten;
@@ -42,12 +43,10 @@ class FoodPool : public std::enable_shared_from_this<FoodPool> {
 
  private:
   std::shared_ptr<FoodItem> makeItem();
-  void leavePlay(const std::shared_ptr<FoodItem>& item);
   void eat(const std::shared_ptr<FoodItem>& item);
   void splat(const std::shared_ptr<FoodItem>& item);
   void onMouseUp();
 
   std::function<double()> random_;
-  std::vector<std::shared_ptr<FoodItem>> stashVect;
-  std::vector<std::shared_ptr<FoodItem>> inUseVect;
+  ItemPool<FoodItem> items;
 };

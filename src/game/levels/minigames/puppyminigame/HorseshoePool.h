@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "levels/minigames/ItemPool.h"
 #include "levels/minigames/ponyminigame/HorseshoeItem.h"
 #include "levels/minigames/ponyminigame/PonyTempo.h"
 #include "runtime/signal/Signal.h"
@@ -37,7 +38,7 @@ class HorseshoePool : public std::enable_shared_from_this<HorseshoePool> {
   std::shared_ptr<HorseshoeItem> getFirstShoe();
   void reset();
 
-  const std::vector<std::shared_ptr<HorseshoeItem>>& inPlay() const { return inUse; }
+  const std::vector<std::shared_ptr<HorseshoeItem>>& inPlay() const { return items.inPlay(); }
   double speed() const { return speed_; }
 
   double xLimit = 0;
@@ -50,8 +51,7 @@ class HorseshoePool : public std::enable_shared_from_this<HorseshoePool> {
   void onHit(std::shared_ptr<HorseshoeItem> item);
 
   std::function<double()> random_;
-  std::vector<std::shared_ptr<HorseshoeItem>> stash;
-  std::vector<std::shared_ptr<HorseshoeItem>> inUse;
+  ItemPool<HorseshoeItem> items;
   double speed_ = START_SPEED;
   std::size_t hintCursor = 0;
 };
