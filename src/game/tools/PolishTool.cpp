@@ -1,9 +1,11 @@
 #include "tools/PolishTool.h"
 
+#include <algorithm>
 #include <string>
 
 #include "components/particlefx/BlastCartoonStarsEffect.h"
 #include "components/tutorial/Tutorial.h"
+#include "data/AppData.h"
 #include "data/SoundBootstrap.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/input/Drag.h"
@@ -12,6 +14,11 @@
 namespace {
 constexpr int kStrokes = 3;
 constexpr double kStrokeLength = 25;
+// A stroke is the length within this time: about 125 units a second, a child's quick stroke.
+constexpr double kStrokeSpan = 0.2;
+// The hint's strokes run this far either side of the part's middle, quickly leftwards.
+constexpr double kHintReach = 50;
+constexpr double kHintStrokeSpeed = 450;
 constexpr rt::Point kPictureAt{-270, -15};
 constexpr rt::Point kFileAt{-20, -62};
 constexpr double kLensAside = 280;
@@ -52,7 +59,6 @@ void PolishTool::setViews(const std::vector<std::shared_ptr<rt::Clip>>& views) {
     container_->addChild(picture);
   }
   container_->setVisible(false);
-  tutorialShown = false;
 }
 
 void PolishTool::activate() {
@@ -65,6 +71,7 @@ void PolishTool::activate() {
 }
 
 void PolishTool::deactivate() {
+  tutorial_->stopTutorial();
   stopFollowing();
   setRotation(0);
   isAnimating = false;
@@ -109,10 +116,8 @@ void PolishTool::bringFile() {
   pile_->setVisible(true);
   pile_->setPosition(kFileAt.x, kFileAt.y);
   iterator = 0;
-  if (!tutorialShown) {
-    tutorialShown = true;
-    tutorial_->pointAndSwipeFromPointToPointOnParent(kFileAt, {spot_->x(), spot_->y()}, view);
-  }
+  way_.clear();
+  tutorial_->showGesture(fileGesture());
   pile_->setMouseEnabled(true);
   pile_->pointer().mouseDown.add(rt::self(this), &PolishTool::filePressed);
 }
@@ -122,11 +127,38 @@ void PolishTool::filePressed(rt::PointerEvent&) {
   rt::startDrag(pile_);
 }
 
-void PolishTool::update(double) {
+TutorialPointer::Gesture PolishTool::fileGesture() const {
+  const double scale = AppData::getInstance()->appScaleY;
+  const auto middle = [scale](const rt::DisplayObject& o) {
+    const rt::Rect b = o.getBounds(nullptr);
+    return rt::Point{(b.x + b.width / 2) / scale, (b.y + b.height / 2) / scale};
+  };
+  // The file follows the finger as it was taken, so the finger goes down on the file's own
+  // hotspot and that is what it brings onto the part.
+  const rt::Point file = middle(*pile_->getChildByName("hotspot"));
+  const rt::Point part = middle(*spot_);
+  TutorialPointer::Gesture g{.down = file, .path = {}, .hold = 0};
+  for (int i = 0; i < kStrokes; ++i) {
+    g.path.push_back({{part.x + kHintReach, part.y}});
+    g.path.push_back({{part.x - kHintReach, part.y}, kHintStrokeSpeed});
+  }
+  return g;
+}
+
+void PolishTool::update(double dt) {
+  clock_ += dt;
   if (!spot_->hitTestObject(*pile_->getChildByName("hotspot"))) return;
-  const double dx = pile_->x() - recorded_.x;
-  if (dx < -kStrokeLength && !isPolishing) stroke();
-  recorded_ = {pile_->x(), pile_->y()};
+  const double x = pile_->x();
+  way_.push_back({clock_, x});
+  while (way_.size() > 1 && clock_ - way_.front().time > kStrokeSpan + 1e-9)
+    way_.pop_front();
+  double rightmost = x;
+  for (const auto& mark : way_)
+    rightmost = std::max(rightmost, mark.x);
+  if (rightmost - x <= kStrokeLength || isPolishing) return;
+  stroke();
+  way_.clear();
+  way_.push_back({clock_, x});
 }
 
 void PolishTool::stroke() {
@@ -157,6 +189,7 @@ void PolishTool::stroke() {
 void PolishTool::end() {
   const auto self = rt::self(this);
   if (rt::draggedObject() == pile_) rt::stopDrag();
+  tutorial_->stopTutorial();
   pile_->pointer().mouseDown.remove(self, &PolishTool::filePressed);
   ending_ = rt::anim::timeline(self);
   ending_.to(pile_, 0.3, {{"autoAlpha", 0}}, {.ease = rt::ease::sineIn}, 0)

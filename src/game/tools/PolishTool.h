@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "components/tutorial/TutorialPointer.h"
 #include "runtime/anim/Timeline.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PointerEvent.h"
@@ -16,9 +18,11 @@ class Tutorial;
 // Snapped beside a part, the glass grows and shows the pet's magnified picture, and a file comes
 // up that the player draws across it; three quick leftward strokes polish the part, and the tool
 // reports its completion 0.65 s after the third. Promises:
-// - a stroke is a move of the file more than 25 units to the left since the last frame in which
-//   the file lay on the spot, and none counts while the last stroke's dust still falls;
-// - its own swipe hint shows once per setViews, at the first polishing after it;
+// - a stroke is a move of the file, while it lies on the spot, more than 25 units to the left
+//   within 0.2 s (a child's quick stroke; a slow crawl is none), and none counts while the last
+//   stroke's dust still falls; each stroke must start afresh;
+// - its own hint shows at every polishing until the file is pressed: the finger goes down on the
+//   file, carries it onto the magnified part and strokes it leftwards three times;
 // - the completion comes once per polishing; a put-down tool is no longer busy.
 class PolishTool : public ArtTool {
  public:
@@ -57,11 +61,18 @@ class PolishTool : public ArtTool {
   std::shared_ptr<rt::Container> pile_;
   std::shared_ptr<rt::Container> dust_;
   std::shared_ptr<rt::DisplayObject> spot_;
+  // The file's way over the spot lately: when (tool clock, seconds) it was at which x.
+  struct Mark {
+    double time, x;
+  };
+  // The finger's hint: the file onto the magnified part and stroked across it.
+  TutorialPointer::Gesture fileGesture() const;
+
   std::vector<std::shared_ptr<rt::Clip>> viewsVect;
   int iterator = 0;
-  rt::Point recorded_;
+  std::deque<Mark> way_;
+  double clock_ = 0;
   bool isPolishing = false;
-  bool tutorialShown = false;
   std::shared_ptr<Tutorial> tutorial_;
   std::shared_ptr<BlastCartoonStarsEffect> stars_;
   std::shared_ptr<ToolBurst> burst_;

@@ -39,6 +39,23 @@ class PolishToolTest : public SnappingToolsTest {
     polish->update(kFrame);
     frames(1);
   }
+  // Frames with the care stage's update and the file left where it is.
+  void rest(double seconds) {
+    for (long f = 0; f < static_cast<long>(seconds * 60 + 0.5); ++f) {
+      polish->update(kFrame);
+      frames(1);
+    }
+  }
+  bool ringShows() const {
+    const auto& hand = *polish->getTutorial()->getPointer();
+    const auto ring = hand.getView()->getChildByName("press");
+    return hand.visible() && hand.alpha() > 0.5 && ring->visible() && ring->alpha() > 0.5;
+  }
+  rt::Point ringMiddle() const {
+    const auto b =
+        polish->getTutorial()->getPointer()->getView()->getChildByName("press")->getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
   int strokes() const {
     return startsOf(SoundBootstrap::SOUND_POLISH_0) + startsOf(SoundBootstrap::SOUND_POLISH_1) +
            startsOf(SoundBootstrap::SOUND_POLISH_2);
@@ -67,7 +84,8 @@ class PolishToolTest : public SnappingToolsTest {
   std::shared_ptr<rt::DisplayObject> file;
 };
 
-TEST_F(PolishToolTest, StrokesCountOnlyLeftwardsPastTheThresholdOnTheSpotAndOutsideAPuff) {
+// A stroke is a child's quick one: more than 25 units to the left within 0.2 s, on the spot.
+TEST_F(PolishToolTest, StrokesCountOnlyQuickLeftwardsMovesOnTheSpotAndOutsideAPuff) {
   press();
   const auto times = snapOn({200, 400});
   EXPECT_NEAR(polish->x(), 480, 1e-9) << "the lens is brought over the part";
@@ -77,26 +95,27 @@ TEST_F(PolishToolTest, StrokesCountOnlyLeftwardsPastTheThresholdOnTheSpotAndOuts
   const double off = 100;
   struct Step {
     double x;
-    double waitAfter;
+    double restAfter;
     int strokes;
     const char* why;
   };
   const Step steps[] = {
-      {-20, 0, 0, "beside the spot nothing is recorded"},
-      {-50, 0.5, 1, "the first frame on the spot counts from the record at the origin"},
-      {-75, 0, 1, "25 units to the left is not enough"},
-      {-101, 0, 2, "26 is"},
-      {-140, 0.5, 2, "none while the dust still falls, but the place is recorded"},
-      {-160, 0, 2, "20 from the place recorded during the puff"},
+      {-20, 0, 0, "beside the spot nothing counts"},
+      {-50, 0, 0, "coming onto the spot is no stroke"},
+      {-70, 0, 0, "20 units to the left is not enough"},
+      {-76, 0.5, 1, "26 within 0.2 s is"},
+      {-90, 0, 1, "14 to the left"},
+      {-104, 0, 2, "28 within two frames"},
+      {-140, 0.5, 2, "none while the dust still falls"},
+      {-160, 0, 2, "20 from where it rested"},
       {off, 0, 2, "off the spot"},
-      {-60, 0, 2, "rightwards"},
-      {off, 0, 2, "off the spot again"},
-      {-90, 0, 3, "back on the spot 30 to the left of the last record"},
+      {-60, 0, 2, "back on the spot"},
+      {-90, 0, 3, "30 to the left at once"},
   };
   for (const auto& s : steps) {
     fileTo(s.x);
     EXPECT_EQ(strokes(), s.strokes) << s.x << ": " << s.why;
-    frames(static_cast<long>(s.waitAfter * 60));
+    rest(s.restAfter);
   }
   EXPECT_EQ(startsOf(SoundBootstrap::SOUND_POLISH_0), 1);
   EXPECT_EQ(startsOf(SoundBootstrap::SOUND_POLISH_1), 1);
@@ -117,7 +136,16 @@ TEST_F(PolishToolTest, StrokesCountOnlyLeftwardsPastTheThresholdOnTheSpotAndOuts
   EXPECT_NEAR(polish->getView()->getChildByName("magnifier")->scaleX(), 0.5, 1e-9);
 }
 
-TEST_F(PolishToolTest, TheSwipeHintShowsAtTheFirstPolishingAfterEachShelfPress) {
+// A slow crawl across the spot, however far, is no stroke.
+TEST_F(PolishToolTest, ASlowCrawlIsNoStroke) {
+  press();
+  snapOn({200, 400});
+  for (double x = -50; x > -250; x -= 1.5)
+    fileTo(x);
+  EXPECT_EQ(strokes(), 0) << "90 units a second";
+}
+
+TEST_F(PolishToolTest, TheFileHintShowsAtEveryPolishingUntilTheFileIsPressed) {
   press();
   snapOn({200, 400});
   EXPECT_TRUE(polish->getTutorial()->isShowing);
@@ -130,19 +158,41 @@ TEST_F(PolishToolTest, TheSwipeHintShowsAtTheFirstPolishingAfterEachShelfPress) 
   polishThrice();
   frames(90);
 
-  // Taken again from where it waits: no hint.
+  // Taken again from where it waits, the next part shows the strokes again.
   pointTo({480, 400});
   polish->activate();
   snapOn({200, 400});
-  EXPECT_FALSE(polish->getTutorial()->isShowing);
-  polishThrice();
-  frames(90);
-  polish->deactivate();
-  layer(Displayer::TOOLS_LAYER)->removeChildren();
-
-  press();
-  snapOn({200, 400});
   EXPECT_TRUE(polish->getTutorial()->isShowing);
+  polish->deactivate();
+  EXPECT_FALSE(polish->getTutorial()->isShowing) << "put down, no hint is left";
+}
+
+// A child who puts the finger down where the hint's ring goes down and moves as it moves polishes
+// the part: the hint is strokes a child can make.
+TEST_F(PolishToolTest, CopyingTheFileHintPolishesThePart) {
+  press();
+  const auto times = snapOn({200, 400});
+  std::vector<rt::Point> ring;
+  for (int f = 0; f < 900; ++f) {
+    rest(kFrame);
+    if (ringShows())
+      ring.push_back(ringMiddle());
+    else if (!ring.empty())
+      break;
+  }
+  ASSERT_GT(ring.size(), 10u) << "the finger goes down and moves";
+  const auto onFile = file->getBounds(nullptr);
+  EXPECT_TRUE(onFile.contains(ring.front())) << "down on the file";
+  host->move(ring.front());
+  host->press(ring.front());
+  for (const auto& p : ring) {
+    host->move(p);
+    polish->update(kFrame);
+  }
+  host->release(ring.back());
+  EXPECT_EQ(strokes(), 3);
+  rest(1);
+  EXPECT_EQ(times->completes.size(), 1u);
 }
 
 TEST_F(PolishToolTest, TheFirstBurstLivesLongAndLaterOnesAreShort) {

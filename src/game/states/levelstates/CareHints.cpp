@@ -105,6 +105,8 @@ void CareState::showTutorial() {
       return;
     }
   }
+  // The polish shows its own file strokes while it polishes.
+  if (currentTool && currentTool->id == ToolsEnum::POLISH_TOOL && currentTool->isAnimating) return;
   // A child at work with the tool in hand is left to it until its work is done.
   if (currentTool && fingerDown(*character)) {
     if (toolDone(character, currentTool->id) && !currentTool->isAnimating) showShelfTutorial();
