@@ -326,6 +326,8 @@ TEST_F(CareHintsTest, TheMultipleBandageHandCarriesEachSetToItsPlace) {
   ASSERT_NE(neck, nullptr);
   EXPECT_TRUE(inside(pressed.back(), *neck))
       << "held on the neck's place, at " << pressed.back().x << "," << pressed.back().y;
+}
+
 // The mask standing at the bear shows with its own hand a tap on the middle of its button, and
 // the stage's hand shows nothing else while the mask waits and breathes; a tap where the ring
 // showed starts the breaths, and after them the stage's hand comes back.
