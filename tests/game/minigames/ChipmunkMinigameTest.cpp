@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/SoundBootstrap.h"
+#include "levels/minigames/chipmunkminigame/Chipmunk.h"
 #include "levels/minigames/chipmunkminigame/ChipmunkMinigame.h"
 #include "levels/minigames/chipmunkminigame/Fireflies.h"
 #include "levels/minigames/chipmunkminigame/LightButtons.h"
 #include "levels/minigames/chipmunkminigame/LightRoads.h"
 #include "levels/minigames/chipmunkminigame/Lights.h"
-#include "levels/minigames/puppyminigame/Chipmunk.h"
 #include "minigames/MinigameStageTest.h"
 #include "runtime/anim/Clock.h"
 #include "runtime/anim/DelayedCall.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/minigames/ponyminigame/HorseshoePool.h"
 #include "levels/minigames/ponyminigame/PonyMinigame.h"
-#include "levels/minigames/puppyminigame/HorseshoePool.h"
 #include "minigames/FromTheMap.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "levels/minigames/ponyminigame/Hammer.h"
 #include "levels/minigames/ponyminigame/HorseshoeAssemblyLine.h"
 #include "levels/minigames/ponyminigame/HorseshoeItem.h"
+#include "levels/minigames/ponyminigame/HorseshoePool.h"
 #include "levels/minigames/ponyminigame/Pony.h"
 #include "levels/minigames/ponyminigame/PonyMinigame.h"
-#include "levels/minigames/puppyminigame/HorseshoePool.h"
 #include "minigames/MinigameStageTest.h"
 
 namespace {

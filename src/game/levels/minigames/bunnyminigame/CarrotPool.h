@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "levels/minigames/ItemPool.h"
-#include "levels/minigames/puppyminigame/CarrotItem.h"
+#include "levels/minigames/bunnyminigame/CarrotItem.h"
 
 // The carrots in use and those ready for reuse: 10 made up front, a new one whenever the stash
 // is empty.

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "levels/minigames/bunnyminigame/BunnyTempo.h"
+#include "levels/minigames/bunnyminigame/CarrotItem.h"
 #include "levels/minigames/bunnyminigame/Mole.h"
-#include "levels/minigames/puppyminigame/CarrotItem.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PointerEvent.h"

@@ -1,4 +1,4 @@
-#include "levels/minigames/puppyminigame/HorseshoePool.h"
+#include "levels/minigames/ponyminigame/HorseshoePool.h"
 
 HorseshoePool::HorseshoePool(rt::CreateKey, std::function<double()> random)
     : random_(std::move(random)),

@@ -1,4 +1,4 @@
-#include "levels/minigames/puppyminigame/CarrotItem.h"
+#include "levels/minigames/bunnyminigame/CarrotItem.h"
 
 #include "mobile/utils/AssetFactory.h"
 #include "mobile/utils/DisplayUtils.h"

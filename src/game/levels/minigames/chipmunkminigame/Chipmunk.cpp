@@ -1,4 +1,4 @@
-#include "levels/minigames/puppyminigame/Chipmunk.h"
+#include "levels/minigames/chipmunkminigame/Chipmunk.h"
 
 #include "components/charactercomps/BlinkingComponent.h"
 #include "data/SoundBootstrap.h"
