@@ -45,6 +45,14 @@ class CareHintsTest : public CareRoomTest {
     for (const char* quest : quests)
       pet().completeQuest(quest);
   }
+  // Every quest of the pet's level done and open to the tools, but `left`.
+  void completeAllBut(int of, const char* left) {
+    for (const auto& q : tableOf(of).quests)
+      if (std::string(q.quest) != left) {
+        pet().completeQuest(q.quest);
+        level->liftRestriction(q.quest);
+      }
+  }
   static bool ringShows(const Tutorial& of) {
     const auto& pointer = *of.getPointer();
     const auto ring = pointer.getView()->getChildByName("press");
@@ -232,11 +240,7 @@ TEST_F(CareHintsTest, AfterABandagePieceTheHandShowsTheNextPiece) {
 // carries the first plaster from the open console on to a wound: a tap would only put it back.
 TEST_F(CareHintsTest, ThePlasterConsoleHandCarriesAPlasterToAWound) {
   enterRoom(PONY);
-  for (const auto& q : tableOf(PONY).quests)
-    if (std::string(q.quest) != Q::QUEST_PLASTERS) {
-      pet().completeQuest(q.quest);
-      level->liftRestriction(q.quest);
-    }
+  completeAllBut(PONY, Q::QUEST_PLASTERS);
   pressItem(T::PLASTER_TOOL);
   lift();
   const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
@@ -276,11 +280,7 @@ TEST_F(CareHintsTest, ThePlasterConsoleHandCarriesAPlasterToAWound) {
 // take up again, so the hand shows the next plaster from the shelf.
 TEST_F(CareHintsTest, APlasterLetGoOntoAWoundLeavesNothingWaiting) {
   enterRoom(PONY);
-  for (const auto& q : tableOf(PONY).quests)
-    if (std::string(q.quest) != Q::QUEST_PLASTERS) {
-      pet().completeQuest(q.quest);
-      level->liftRestriction(q.quest);
-    }
+  completeAllBut(PONY, Q::QUEST_PLASTERS);
   pressItem(T::PLASTER_TOOL);
   lift();
   const auto choices = allOf(layer(Displayer::CONSOLE_LAYER), "ColorConsoleItem");
@@ -305,11 +305,7 @@ TEST_F(CareHintsTest, APlasterLetGoOntoAWoundLeavesNothingWaiting) {
 // that set's place (which only its ghost draws), set by set.
 TEST_F(CareHintsTest, TheMultipleBandageHandCarriesEachSetToItsPlace) {
   enterRoom(CHIPMUNK);
-  for (const auto& q : tableOf(CHIPMUNK).quests)
-    if (std::string(q.quest) != Q::QUEST_BANDAGES) {
-      pet().completeQuest(q.quest);
-      level->liftRestriction(q.quest);
-    }
+  completeAllBut(CHIPMUNK, Q::QUEST_BANDAGES);
   const auto bandage = std::dynamic_pointer_cast<BandageTool>(tool(T::MULTIPLE_BANDAGE_TOOL));
   ASSERT_NE(bandage, nullptr);
   bandage->colorSelected = true;
